@@ -1,0 +1,8 @@
+#include "app/Tessaloom.h"
+
+namespace Tessaloom {
+
+void Initialization() {}
+void Finalization() {}
+
+}  // namespace Tessaloom

@@ -1,0 +1,9 @@
+#pragma once
+// Unit Tessaloom.
+
+namespace Tessaloom {
+
+void Initialization();
+void Finalization();
+
+}  // namespace Tessaloom

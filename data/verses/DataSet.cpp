@@ -1,0 +1,8 @@
+#include "data/verses/DataSet.h"
+
+namespace DataSet {
+
+void Initialization() {}
+void Finalization() {}
+
+}  // namespace DataSet

@@ -1,0 +1,9 @@
+#pragma once
+// Unit DataSet.
+
+namespace DataSet {
+
+void Initialization();
+void Finalization();
+
+}  // namespace DataSet

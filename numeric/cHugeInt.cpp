@@ -1,0 +1,8 @@
+#include "numeric/cHugeInt.h"
+
+namespace cHugeInt {
+
+void Initialization() {}
+void Finalization() {}
+
+}  // namespace cHugeInt

@@ -1,0 +1,9 @@
+#pragma once
+// Unit cHugeInt.
+
+namespace cHugeInt {
+
+void Initialization();
+void Finalization();
+
+}  // namespace cHugeInt

@@ -1,0 +1,8 @@
+#include "numeric/cHugeIntIOS.h"
+
+namespace cHugeIntIOS {
+
+void Initialization() {}
+void Finalization() {}
+
+}  // namespace cHugeIntIOS

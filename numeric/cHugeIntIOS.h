@@ -1,0 +1,9 @@
+#pragma once
+// Unit cHugeIntIOS.
+
+namespace cHugeIntIOS {
+
+void Initialization();
+void Finalization();
+
+}  // namespace cHugeIntIOS

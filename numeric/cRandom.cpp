@@ -1,0 +1,8 @@
+#include "numeric/cRandom.h"
+
+namespace cRandom {
+
+void Initialization() {}
+void Finalization() {}
+
+}  // namespace cRandom

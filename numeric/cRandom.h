@@ -1,0 +1,9 @@
+#pragma once
+// Unit cRandom.
+
+namespace cRandom {
+
+void Initialization();
+void Finalization();
+
+}  // namespace cRandom

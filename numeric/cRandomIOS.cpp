@@ -1,0 +1,8 @@
+#include "numeric/cRandomIOS.h"
+
+namespace cRandomIOS {
+
+void Initialization() {}
+void Finalization() {}
+
+}  // namespace cRandomIOS

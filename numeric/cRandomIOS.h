@@ -1,0 +1,9 @@
+#pragma once
+// Unit cRandomIOS.
+
+namespace cRandomIOS {
+
+void Initialization();
+void Finalization();
+
+}  // namespace cRandomIOS

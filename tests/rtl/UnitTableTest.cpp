@@ -1,0 +1,44 @@
+#include "rtl/UnitTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "rtl/Exceptions.h"
+
+namespace {
+
+std::string journal;
+bool failSecond = false;
+
+void Init1() { journal += "+1"; }
+void Fin1() { journal += "-1"; }
+void Init2() {
+  if (failSecond) throw rtl::EOutOfMemory();
+  journal += "+2";
+}
+void Fin2() { journal += "-2"; }
+void Init3() { journal += "+3"; }
+void Fin3() { journal += "-3"; }
+
+
+TEST(UnitTable, InitialisesForwardAndFinalisesBackward) {
+  journal.clear();
+  failSecond = false;
+  rtl::UnitTable units({{"one", Init1, Fin1}, {"two", Init2, Fin2}, {"three", Init3, Fin3}});
+  units.InitializeUnits();
+  units.FinalizeUnits();
+  units.FinalizeUnits();  // a second halt finalises nothing again
+  EXPECT_EQ(journal, "+1+2+3-3-2-1");
+}
+
+TEST(UnitTable, AFailedInitialisationFinalisesTheStartedUnitsAndGoesOn) {
+  journal.clear();
+  failSecond = true;
+  rtl::UnitTable units({{"one", Init1, Fin1}, {"two", Init2, Fin2}, {"three", Init3, Fin3}});
+  EXPECT_THROW(units.InitializeUnits(), rtl::EOutOfMemory);
+  units.FinalizeUnits();
+  EXPECT_EQ(journal, "+1-1");
+}
+
+}  // namespace
