@@ -2,7 +2,7 @@
 
 namespace cRandom {
 
-void Initialization() {}
+void Initialization() { InitStartupSeed(); }
 void Finalization() {}
 
 }  // namespace cRandom

@@ -2,7 +2,7 @@
 
 namespace cRandomIOS {
 
-void Initialization() {}
+void Initialization() { InitStartupSeed(); }
 void Finalization() {}
 
 }  // namespace cRandomIOS
