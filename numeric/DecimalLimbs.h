@@ -1,0 +1,15 @@
+#pragma once
+// Decimal digits to limbs in time close to that of one long multiplication:
+// the digits are cut into 19-digit chunks (base 10^19), and a run of chunks
+// is read as high * 10^(19 * 2^k) + low, the low half holding 2^k chunks.
+#include <cstddef>
+
+#include "numeric/LimbVector.h"
+
+namespace hugeint {
+
+// The value of digits[0..count), each '0'..'9', most significant first; the
+// result has no zero limb at the top (zero is empty).
+LimbVector DecimalToLimbs(const char16_t* digits, std::size_t count);
+
+}  // namespace hugeint

@@ -1,0 +1,169 @@
+#include "numeric/LimbMultiply.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "numeric/LimbNtt.h"
+
+namespace hugeint {
+namespace {
+
+// Below this many limbs in the shorter operand the schoolbook product wins.
+constexpr std::size_t kKaratsubaThreshold = 24;
+
+// r[0..n) := a[0..n) * b; gives the carry out.
+Limb MultiplyByLimb(Limb* r, const Limb* a, std::size_t n, Limb b) {
+  Limb carry = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const DoubleLimb t = static_cast<DoubleLimb>(a[i]) * b + carry;
+    r[i] = static_cast<Limb>(t);
+    carry = static_cast<Limb>(t >> 64);
+  }
+  return carry;
+}
+
+// r[0..n) += a[0..n) * b; gives the carry out.
+Limb AddMultiplyByLimb(Limb* r, const Limb* a, std::size_t n, Limb b) {
+  Limb carry = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const DoubleLimb t = static_cast<DoubleLimb>(a[i]) * b + r[i] + carry;
+    r[i] = static_cast<Limb>(t);
+    carry = static_cast<Limb>(t >> 64);
+  }
+  return carry;
+}
+
+// r[0..n) += a[0..n); gives the carry out.
+Limb AddInPlace(Limb* r, const Limb* a, std::size_t n) {
+  Limb carry = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const DoubleLimb t = static_cast<DoubleLimb>(r[i]) + a[i] + carry;
+    r[i] = static_cast<Limb>(t);
+    carry = static_cast<Limb>(t >> 64);
+  }
+  return carry;
+}
+
+// r[0..n) -= a[0..n); gives the borrow out.
+Limb SubtractInPlace(Limb* r, const Limb* a, std::size_t n) {
+  Limb borrow = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Limb x = r[i];
+    const Limb d = x - a[i] - borrow;
+    borrow = (x < a[i]) || (x - a[i] < borrow);
+    r[i] = d;
+  }
+  return borrow;
+}
+
+// r[0..n) += carry, the carry running up; gives the carry out.
+Limb PropagateCarry(Limb* r, std::size_t n, Limb carry) {
+  for (std::size_t i = 0; i < n && carry != 0; ++i) {
+    r[i] += carry;
+    carry = r[i] < carry;
+  }
+  return carry;
+}
+
+// d[0..n) := |x[0..n) - y[0..yn)| with yn <= n; true when x < y.
+bool AbsoluteDifference(Limb* d, const Limb* x, std::size_t n, const Limb* y, std::size_t yn) {
+  std::size_t top = n;
+  while (top > yn && x[top - 1] == 0) --top;
+  bool negative = false;
+  if (top == yn) {
+    std::size_t i = yn;
+    while (i > 0 && x[i - 1] == y[i - 1]) --i;
+    negative = i > 0 && x[i - 1] < y[i - 1];
+  }
+  if (negative) {
+    std::copy(y, y + yn, d);
+    std::fill(d + yn, d + n, Limb{0});
+    SubtractInPlace(d, x, yn);
+  } else {
+    std::copy(x, x + n, d);
+    const Limb borrow = SubtractInPlace(d, y, yn);
+    for (std::size_t i = yn; i < n && borrow != 0; ++i) {
+      if (d[i]-- != 0) break;
+    }
+  }
+  return negative;
+}
+
+void Schoolbook(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
+  r[an] = MultiplyByLimb(r, a, an, b[0]);
+  for (std::size_t j = 1; j < bn; ++j) r[an + j] = AddMultiplyByLimb(r + j, a, an, b[j]);
+}
+
+void MultiplyWithScratch(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch);
+
+// an >= bn, and bn is at most half of an (rounded up): the product is built
+// from bn-limb slices of a.
+void MultiplyBySlices(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
+  MultiplyWithScratch(r, a, bn, b, bn, scratch);
+  Limb* slice = scratch;
+  for (std::size_t offset = bn; offset < an; offset += bn) {
+    const std::size_t length = std::min(bn, an - offset);
+    MultiplyWithScratch(slice, b, bn, a + offset, length, scratch + 2 * bn);
+    const Limb carry = AddInPlace(r + offset, slice, bn);
+    std::copy(slice + bn, slice + bn + length, r + offset + bn);
+    PropagateCarry(r + offset + bn, length, carry);
+  }
+}
+
+// an >= bn > ceil(an / 2). With a = a1 B^m + a0 and b = b1 B^m + b0:
+// a0 b1 + a1 b0 = a0 b0 + a1 b1 - (a0 - a1)(b0 - b1).
+void Karatsuba(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
+  const std::size_t m = (an + 1) / 2;
+  const std::size_t ah = an - m;
+  const std::size_t bh = bn - m;
+  Limb* da = scratch;
+  Limb* db = scratch + m;
+  Limb* middle = scratch + 2 * m;
+  Limb* rest = scratch + 4 * m;
+  const bool negative = AbsoluteDifference(da, a, m, a + m, ah) != AbsoluteDifference(db, b, m, b + m, bh);
+  MultiplyWithScratch(r, a, m, b, m, rest);
+  MultiplyWithScratch(r + 2 * m, a + m, ah, b + m, bh, rest);
+  MultiplyWithScratch(middle, da, m, db, m, rest);
+
+  // sum := a0 b0 + a1 b1, then the middle term sum -/+ (a0 - a1)(b0 - b1).
+  Limb* sum = rest;
+  std::copy(r, r + 2 * m, sum);
+  const Limb carry = AddInPlace(sum, r + 2 * m, ah + bh);
+  sum[2 * m] = PropagateCarry(sum + ah + bh, 2 * m - ah - bh, carry);
+  if (negative) {
+    sum[2 * m] += AddInPlace(sum, middle, 2 * m);
+  } else {
+    sum[2 * m] -= SubtractInPlace(sum, middle, 2 * m);
+  }
+  // The product has an + bn limbs, so a top limb of sum beyond them is 0.
+  const std::size_t room = an + bn - m;
+  const std::size_t length = std::min(2 * m + 1, room);
+  PropagateCarry(r + m + length, room - length, AddInPlace(r + m, sum, length));
+}
+
+// an >= bn >= 1.
+void MultiplyWithScratch(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
+  if (bn < kKaratsubaThreshold) {
+    Schoolbook(r, a, an, b, bn);
+  } else if (bn >= kNttThreshold) {
+    NttMultiply(r, a, an, b, bn);
+  } else if (2 * bn <= an + 1) {
+    MultiplyBySlices(r, a, an, b, bn, scratch);
+  } else {
+    Karatsuba(r, a, an, b, bn, scratch);
+  }
+}
+
+}  // namespace
+
+void MultiplyLimbs(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
+  if (an < bn) {
+    std::swap(a, b);
+    std::swap(an, bn);
+  }
+  LimbVector scratch;
+  if (bn >= kKaratsubaThreshold && bn < kNttThreshold) scratch.resize(6 * an + 64);
+  MultiplyWithScratch(r, a, an, b, bn, scratch.data());
+}
+
+}  // namespace hugeint

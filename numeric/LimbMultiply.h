@@ -1,0 +1,17 @@
+#pragma once
+// Multiplication of limb arrays: schoolbook for short operands, Karatsuba in
+// the middle range, a number-theoretic transform (LimbNtt.h) for long ones.
+#include <cstddef>
+
+#include "numeric/LimbVector.h"
+
+namespace hugeint {
+
+// From this many limbs in the shorter operand on, the transform is the fastest.
+inline constexpr std::size_t kNttThreshold = 1800;
+
+// r[0..an+bn) := a[0..an) * b[0..bn). Both lengths are at least 1; r overlaps
+// neither operand; a and b may be the same array.
+void MultiplyLimbs(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn);
+
+}  // namespace hugeint

@@ -1,0 +1,186 @@
+#include "numeric/LimbNtt.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace hugeint {
+namespace {
+
+// Arithmetic modulo a prime P = c * 2^32 + 1 < 2^62. The transforms keep
+// their values below 2P without a final correction ("lazy"), and multiply by
+// roots held in Montgomery form (w * 2^64 mod P), which gives plain products.
+template <Limb P, Limb Generator>
+struct Field {
+  static constexpr Limb InverseModWord() {
+    Limb inverse = P;  // correct to 3 bits, and each step doubles that
+    for (int i = 0; i < 5; ++i) inverse *= 2 - P * inverse;
+    return inverse;
+  }
+  static constexpr Limb kInverse = InverseModWord();  // P * kInverse = 1 mod 2^64
+  static constexpr Limb kOne = static_cast<Limb>((static_cast<DoubleLimb>(1) << 64) % P);  // 2^64 mod P
+  static constexpr Limb kR2 = static_cast<Limb>(static_cast<DoubleLimb>(kOne) * kOne % P);
+
+  // A value congruent to x * y / 2^64 in (0, 2P), for x * y below 2^64 * P
+  // (so for x and y below 2P, or x below 2^64 and y below P).
+  static Limb MultiplyLazy(Limb x, Limb y) {
+    const DoubleLimb t = static_cast<DoubleLimb>(x) * y;
+    const Limb q = static_cast<Limb>(t) * kInverse;
+    const Limb qp = static_cast<Limb>((static_cast<DoubleLimb>(q) * P) >> 64);
+    return static_cast<Limb>(t >> 64) - qp + P;
+  }
+  // [0, 4P) to [0, 2P), and [0, 2P) to [0, P), without a branch.
+  static Limb Reduce2(Limb x) { return std::min(x, x - 2 * P); }
+  static Limb Reduce1(Limb x) { return std::min(x, x - P); }
+  static Limb Multiply(Limb x, Limb y) { return Reduce1(MultiplyLazy(x, y)); }
+  static Limb ToMontgomery(Limb x) { return Multiply(x, kR2); }
+  static Limb Power(Limb base, Limb exponent) {  // Montgomery forms
+    Limb result = kOne;
+    for (; exponent != 0; exponent >>= 1) {
+      if (exponent & 1) result = Multiply(result, base);
+      base = Multiply(base, base);
+    }
+    return result;
+  }
+
+  // roots[h + j] = w^j in Montgomery form, for the primitive 2h-th root of
+  // unity w (or its inverse), for every power of two h below n.
+  static void RootTable(Limb* roots, std::size_t n, bool inverse) {
+    const std::size_t half = n / 2;
+    Limb w = Power(ToMontgomery(Generator), (P - 1) / n);
+    if (inverse) w = Power(w, P - 2);
+    roots[half] = kOne;
+    for (std::size_t j = 1; j < half; ++j) roots[half + j] = Multiply(roots[half + j - 1], w);
+    for (std::size_t h = half / 2; h >= 1; h /= 2) {
+      for (std::size_t j = 0; j < h; ++j) roots[h + j] = roots[2 * h + 2 * j];
+    }
+  }
+
+  // Decimation in frequency: natural order in, bit-reversed order out.
+  static void Forward(Limb* x, std::size_t n, const Limb* roots) {
+    for (std::size_t h = n / 2; h >= 1; h /= 2) {
+      const Limb* w = roots + h;
+      for (std::size_t s = 0; s < n; s += 2 * h) {
+        Limb* lo = x + s;
+        Limb* hi = lo + h;
+        for (std::size_t j = 0; j < h; ++j) {
+          const Limb u = lo[j];
+          const Limb v = hi[j];
+          lo[j] = Reduce2(u + v);
+          hi[j] = MultiplyLazy(u - v + 2 * P, w[j]);
+        }
+      }
+    }
+  }
+
+  // Decimation in time: bit-reversed order in, natural order out, unscaled.
+  static void Backward(Limb* x, std::size_t n, const Limb* roots) {
+    for (std::size_t h = 1; h < n; h *= 2) {
+      const Limb* w = roots + h;
+      for (std::size_t s = 0; s < n; s += 2 * h) {
+        Limb* lo = x + s;
+        Limb* hi = lo + h;
+        for (std::size_t j = 0; j < h; ++j) {
+          const Limb u = lo[j];
+          const Limb v = MultiplyLazy(hi[j], w[j]);
+          lo[j] = Reduce2(u + v);
+          hi[j] = Reduce2(u - v + 2 * P);
+        }
+      }
+    }
+  }
+
+  // x[0..n) := the transform of a[0..an), zero-padded.
+  static void Transform(Limb* x, std::size_t n, const Limb* a, std::size_t an, const Limb* roots) {
+    for (std::size_t i = 0; i < an; ++i) x[i] = Reduce2(Reduce2(a[i]));
+    std::fill(x + an, x + n, Limb{0});
+    Forward(x, n, roots);
+  }
+
+  // Tables of one prime: roots, inverse roots and the factor's transform.
+  static void Prepare(Limb* tables, std::size_t n, const Limb* b, std::size_t bn) {
+    RootTable(tables, n, false);
+    RootTable(tables + n, n, true);
+    Transform(tables + 2 * n, n, b, bn, tables);
+  }
+
+  // x[0..n) := a * b modulo P, the cyclic convolution of a and the factor
+  // whose tables are given, fully reduced.
+  static void Convolve(Limb* x, std::size_t n, const Limb* a, std::size_t an, const Limb* tables) {
+    Transform(x, n, a, an, tables);
+    const Limb* b = tables + 2 * n;
+    for (std::size_t i = 0; i < n; ++i) x[i] = MultiplyLazy(x[i], b[i]);  // each now also / 2^64
+    Backward(x, n, tables + n);
+    // Undo the factor n of the transforms and the 2^-64 of the products.
+    const Limb scale = Multiply(Power(ToMontgomery(n % P), P - 2), kR2);
+    for (std::size_t i = 0; i < n; ++i) x[i] = Multiply(x[i], scale);
+  }
+};
+
+constexpr Limb P1 = 4611685941117976577ULL;
+constexpr Limb P2 = 4611685692009873409ULL;
+constexpr Limb P3 = 4611685606110527489ULL;
+using Field1 = Field<P1, 3>;
+using Field2 = Field<P2, 19>;
+using Field3 = Field<P3, 3>;
+
+// r[0..length) := the number whose coefficients, in base 2^64, are the
+// residues x1, x2, x3 of each coefficient modulo P1, P2, P3. Coefficient i is
+// x1 + P1 v2 + P1 P2 v3 (Garner), below 2^186; it is added at limb i into a
+// three-limb running sum whose low limb is then final.
+void JoinResidues(Limb* r, std::size_t length, const Limb* x1, const Limb* x2, const Limb* x3) {
+  const Limb inverseP1ModP2 = Field2::Power(Field2::ToMontgomery(P1 % P2), P2 - 2);
+  const Limb p1ModP3 = Field3::ToMontgomery(P1 % P3);
+  const Limb inverseP1P2ModP3 =
+      Field3::Power(Field3::Multiply(Field3::ToMontgomery(P1 % P3), Field3::ToMontgomery(P2 % P3)), P3 - 2);
+  const DoubleLimb p1p2 = static_cast<DoubleLimb>(P1) * P2;
+  const Limb p1p2Low = static_cast<Limb>(p1p2);
+  const Limb p1p2High = static_cast<Limb>(p1p2 >> 64);
+
+  Limb c0 = 0, c1 = 0, c2 = 0;
+  for (std::size_t i = 0; i + 1 < length; ++i) {
+    const Limb r1 = x1[i];
+    const Limb v2 = Field2::Multiply(x2[i] + P2 - Field2::Reduce1(r1), inverseP1ModP2);
+    const Limb r1In3 = Field3::Reduce1(r1);
+    const Limb t3 = Field3::Reduce1(x3[i] + P3 - r1In3) + P3 - Field3::Multiply(v2, p1ModP3);
+    const Limb v3 = Field3::Multiply(t3, inverseP1P2ModP3);
+
+    const DoubleLimb low = static_cast<DoubleLimb>(P1) * v2 + r1;  // below 2^125
+    const DoubleLimb mid = static_cast<DoubleLimb>(p1p2Low) * v3;
+    const DoubleLimb top = static_cast<DoubleLimb>(p1p2High) * v3;
+    DoubleLimb s = static_cast<DoubleLimb>(c0) + static_cast<Limb>(low) + static_cast<Limb>(mid);
+    r[i] = static_cast<Limb>(s);
+    s = (s >> 64) + c1 + static_cast<Limb>(low >> 64) + static_cast<Limb>(mid >> 64) + static_cast<Limb>(top);
+    c0 = static_cast<Limb>(s);
+    s = (s >> 64) + c2 + static_cast<Limb>(top >> 64);
+    c1 = static_cast<Limb>(s);
+    c2 = static_cast<Limb>(s >> 64);
+  }
+  r[length - 1] = c0;
+}
+
+}  // namespace
+
+NttFactor::NttFactor(const Limb* b, std::size_t bn, std::size_t productLength) : bn_(bn), n_(1) {
+  while (n_ < productLength - 1) n_ *= 2;
+  tables_.resize(9 * n_);
+  Field1::Prepare(tables_.data(), n_, b, bn);
+  Field2::Prepare(tables_.data() + 3 * n_, n_, b, bn);
+  Field3::Prepare(tables_.data() + 6 * n_, n_, b, bn);
+}
+
+void NttFactor::MultiplyInto(Limb* r, const Limb* a, std::size_t an) const {
+  LimbVector residues(3 * n_);
+  Limb* x1 = residues.data();
+  Limb* x2 = x1 + n_;
+  Limb* x3 = x2 + n_;
+  Field1::Convolve(x1, n_, a, an, tables_.data());
+  Field2::Convolve(x2, n_, a, an, tables_.data() + 3 * n_);
+  Field3::Convolve(x3, n_, a, an, tables_.data() + 6 * n_);
+  JoinResidues(r, an + bn_, x1, x2, x3);
+}
+
+void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
+  NttFactor(b, bn, an + bn).MultiplyInto(r, a, an);
+}
+
+}  // namespace hugeint
