@@ -13,6 +13,9 @@ constexpr std::size_t kChunkDigits = 19;
 constexpr Limb kChunkBase = 10000000000000000000ULL;  // 10^19
 // Runs of at most this many chunks are read one chunk at a time.
 constexpr std::size_t kDirectChunks = 32;
+// From powers of this many limbs on, multiplying by a transform prepared once
+// beats Karatsuba (which the one-off transform beats only from kNttThreshold).
+constexpr std::size_t kFactorThreshold = 1000;
 
 void Trim(LimbVector& v) {
   while (!v.empty() && v.back() == 0) v.pop_back();
@@ -56,7 +59,7 @@ class ChunkPowers {
     }
     for (const LimbVector& power : powers_) {
       // A high part has at most as many limbs as the power it is multiplied by.
-      if (power.size() >= kNttThreshold) factors_.emplace_back(power.data(), power.size(), 2 * power.size());
+      if (power.size() >= kFactorThreshold) factors_.emplace_back(power.data(), power.size(), 2 * power.size());
     }
   }
 
@@ -64,7 +67,7 @@ class ChunkPowers {
   void Multiply(Limb* r, const Limb* a, std::size_t an, std::size_t k) const {
     const LimbVector& power = powers_[k];
     const std::size_t firstFactor = powers_.size() - factors_.size();
-    if (k >= firstFactor && an >= kNttThreshold) {
+    if (k >= firstFactor && an >= kFactorThreshold) {
       factors_[k - firstFactor].MultiplyInto(r, a, an);
     } else {
       MultiplyLimbs(r, a, an, power.data(), power.size());

@@ -1,6 +1,7 @@
 #include "numeric/LimbNtt.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace hugeint {
@@ -55,36 +56,70 @@ struct Field {
     }
   }
 
-  // Decimation in frequency: natural order in, bit-reversed order out.
+  // Decimation in frequency: natural order in, bit-reversed order out. The
+  // stage of half-size h pairs x[j] with x[j + h] under the root w_2h^j;
+  // stages run two at a time, which halves the passes over memory.
   static void Forward(Limb* x, std::size_t n, const Limb* roots) {
-    for (std::size_t h = n / 2; h >= 1; h /= 2) {
-      const Limb* w = roots + h;
+    std::size_t h = n / 2;
+    if (std::countr_zero(n) % 2 == 1) {
+      for (std::size_t j = 0; j < h; ++j) {
+        const Limb u = x[j];
+        const Limb v = x[j + h];
+        x[j] = Reduce2(u + v);
+        x[j + h] = MultiplyLazy(u - v + 2 * P, roots[h + j]);
+      }
+      h /= 2;
+    }
+    for (; h >= 2; h /= 4) {
+      const std::size_t q = h / 2;
       for (std::size_t s = 0; s < n; s += 2 * h) {
-        Limb* lo = x + s;
-        Limb* hi = lo + h;
-        for (std::size_t j = 0; j < h; ++j) {
-          const Limb u = lo[j];
-          const Limb v = hi[j];
-          lo[j] = Reduce2(u + v);
-          hi[j] = MultiplyLazy(u - v + 2 * P, w[j]);
+        Limb* y = x + s;
+        for (std::size_t j = 0; j < q; ++j) {
+          const Limb x0 = y[j], x1 = y[j + q], x2 = y[j + 2 * q], x3 = y[j + 3 * q];
+          const Limb a0 = Reduce2(x0 + x2);
+          const Limb a2 = MultiplyLazy(x0 - x2 + 2 * P, roots[h + j]);
+          const Limb a1 = Reduce2(x1 + x3);
+          const Limb a3 = MultiplyLazy(x1 - x3 + 2 * P, roots[h + j + q]);
+          const Limb w = roots[q + j];
+          y[j] = Reduce2(a0 + a1);
+          y[j + q] = MultiplyLazy(a0 - a1 + 2 * P, w);
+          y[j + 2 * q] = Reduce2(a2 + a3);
+          y[j + 3 * q] = MultiplyLazy(a2 - a3 + 2 * P, w);
         }
       }
     }
   }
 
-  // Decimation in time: bit-reversed order in, natural order out, unscaled.
+  // Decimation in time: bit-reversed order in, natural order out, unscaled;
+  // the stages of Forward undone in reverse, two at a time.
   static void Backward(Limb* x, std::size_t n, const Limb* roots) {
-    for (std::size_t h = 1; h < n; h *= 2) {
-      const Limb* w = roots + h;
-      for (std::size_t s = 0; s < n; s += 2 * h) {
-        Limb* lo = x + s;
-        Limb* hi = lo + h;
+    std::size_t h = 1;
+    for (; 4 * h <= n; h *= 4) {
+      for (std::size_t s = 0; s < n; s += 4 * h) {
+        Limb* y = x + s;
         for (std::size_t j = 0; j < h; ++j) {
-          const Limb u = lo[j];
-          const Limb v = MultiplyLazy(hi[j], w[j]);
-          lo[j] = Reduce2(u + v);
-          hi[j] = Reduce2(u - v + 2 * P);
+          const Limb w = roots[h + j];
+          const Limb t1 = MultiplyLazy(y[j + h], w);
+          const Limb t3 = MultiplyLazy(y[j + 3 * h], w);
+          const Limb a0 = Reduce2(y[j] + t1);
+          const Limb a1 = Reduce2(y[j] - t1 + 2 * P);
+          const Limb a2 = Reduce2(y[j + 2 * h] + t3);
+          const Limb a3 = Reduce2(y[j + 2 * h] - t3 + 2 * P);
+          const Limb u2 = MultiplyLazy(a2, roots[2 * h + j]);
+          const Limb u3 = MultiplyLazy(a3, roots[3 * h + j]);
+          y[j] = Reduce2(a0 + u2);
+          y[j + 2 * h] = Reduce2(a0 - u2 + 2 * P);
+          y[j + h] = Reduce2(a1 + u3);
+          y[j + 3 * h] = Reduce2(a1 - u3 + 2 * P);
         }
+      }
+    }
+    if (h < n) {
+      for (std::size_t j = 0; j < h; ++j) {
+        const Limb u = x[j];
+        const Limb v = MultiplyLazy(x[j + h], roots[h + j]);
+        x[j] = Reduce2(u + v);
+        x[j + h] = Reduce2(u - v + 2 * P);
       }
     }
   }
@@ -96,23 +131,26 @@ struct Field {
     Forward(x, n, roots);
   }
 
-  // Tables of one prime: roots, inverse roots and the factor's transform.
+  // Tables of one prime: roots, inverse roots and the factor's transform,
+  // scaled so that a product with it comes out of Backward exact: each
+  // value times 2^64 / n undoes the 2^-64 of a product and the factor n of
+  // the two transforms.
   static void Prepare(Limb* tables, std::size_t n, const Limb* b, std::size_t bn) {
     RootTable(tables, n, false);
     RootTable(tables + n, n, true);
-    Transform(tables + 2 * n, n, b, bn, tables);
+    Limb* transform = tables + 2 * n;
+    Transform(transform, n, b, bn, tables);
+    const Limb scale = Multiply(Power(ToMontgomery(n % P), P - 2), kR2);
+    for (std::size_t i = 0; i < n; ++i) transform[i] = Multiply(transform[i], scale);
   }
 
-  // x[0..n) := a * b modulo P, the cyclic convolution of a and the factor
-  // whose tables are given, fully reduced.
+  // x[0..n) := a * b modulo P, below 2P: the cyclic convolution of a and the
+  // factor whose tables are given.
   static void Convolve(Limb* x, std::size_t n, const Limb* a, std::size_t an, const Limb* tables) {
     Transform(x, n, a, an, tables);
     const Limb* b = tables + 2 * n;
-    for (std::size_t i = 0; i < n; ++i) x[i] = MultiplyLazy(x[i], b[i]);  // each now also / 2^64
+    for (std::size_t i = 0; i < n; ++i) x[i] = MultiplyLazy(x[i], b[i]);
     Backward(x, n, tables + n);
-    // Undo the factor n of the transforms and the 2^-64 of the products.
-    const Limb scale = Multiply(Power(ToMontgomery(n % P), P - 2), kR2);
-    for (std::size_t i = 0; i < n; ++i) x[i] = Multiply(x[i], scale);
   }
 };
 
@@ -123,10 +161,10 @@ using Field1 = Field<P1, 3>;
 using Field2 = Field<P2, 19>;
 using Field3 = Field<P3, 3>;
 
-// r[0..length) := the number whose coefficients, in base 2^64, are the
-// residues x1, x2, x3 of each coefficient modulo P1, P2, P3. Coefficient i is
-// x1 + P1 v2 + P1 P2 v3 (Garner), below 2^186; it is added at limb i into a
-// three-limb running sum whose low limb is then final.
+// r[0..length) := the number whose coefficients, in base 2^64, have the
+// residues x1, x2, x3 modulo P1, P2, P3 (each below twice its prime).
+// Coefficient i is r1 + P1 v2 + P1 P2 v3 (Garner), below 2^186; it is added
+// at limb i into a three-limb running sum whose low limb is then final.
 void JoinResidues(Limb* r, std::size_t length, const Limb* x1, const Limb* x2, const Limb* x3) {
   const Limb inverseP1ModP2 = Field2::Power(Field2::ToMontgomery(P1 % P2), P2 - 2);
   const Limb p1ModP3 = Field3::ToMontgomery(P1 % P3);
@@ -138,10 +176,11 @@ void JoinResidues(Limb* r, std::size_t length, const Limb* x1, const Limb* x2, c
 
   Limb c0 = 0, c1 = 0, c2 = 0;
   for (std::size_t i = 0; i + 1 < length; ++i) {
-    const Limb r1 = x1[i];
-    const Limb v2 = Field2::Multiply(x2[i] + P2 - Field2::Reduce1(r1), inverseP1ModP2);
-    const Limb r1In3 = Field3::Reduce1(r1);
-    const Limb t3 = Field3::Reduce1(x3[i] + P3 - r1In3) + P3 - Field3::Multiply(v2, p1ModP3);
+    const Limb r1 = Field1::Reduce1(x1[i]);
+    const Limb r2 = Field2::Reduce1(x2[i]);
+    const Limb r3 = Field3::Reduce1(x3[i]);
+    const Limb v2 = Field2::Multiply(r2 + P2 - Field2::Reduce1(r1), inverseP1ModP2);
+    const Limb t3 = Field3::Reduce1(r3 + P3 - Field3::Reduce1(r1)) + P3 - Field3::Multiply(v2, p1ModP3);
     const Limb v3 = Field3::Multiply(t3, inverseP1P2ModP3);
 
     const DoubleLimb low = static_cast<DoubleLimb>(P1) * v2 + r1;  // below 2^125
