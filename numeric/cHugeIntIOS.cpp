@@ -306,24 +306,27 @@ void DivideCopies(HugeWord& A, HugeWord& B, HugeWord& Q, HugeWord& R) {
     HugeWordNormalise(Q);
     return;
   }
-  // Shift both so that the divisor's top bit is set; R works on the shifted
-  // dividend and its one extra word, and ends shifted back.
+  // Shift both so that the divisor's top bit is set. The long division works
+  // on the shifted dividend and the word shifted out of it, in a record of
+  // its own, so that R grows only to the remainder's length.
+  HugeWord work;
+  HugeWordInit(work);
+  const FinaliseOnExit releaseWork(work);
+  HugeWordSetSize(work, n + 1);
   const int shift = std::countl_zero(B.Data[m - 1]);
-  HugeWordSetSize(R, n + 1);
-  HugeWordSetSize(Q, n - m + 1);
-  R.Data[n] = shift == 0 ? 0 : A.Data[n - 1] >> (32 - shift);
-  for (std::int32_t i = n - 1; i > 0; --i) {
-    R.Data[i] = shift == 0 ? A.Data[i] : (A.Data[i] << shift) | (A.Data[i - 1] >> (32 - shift));
-  }
-  R.Data[0] = A.Data[0] << shift;
+  std::uint32_t* u = work.Data;
+  u[n] = shift == 0 ? 0 : A.Data[n - 1] >> (32 - shift);
+  for (std::int32_t i = n - 1; i > 0; --i) u[i] = shift == 0 ? A.Data[i] : (A.Data[i] << shift) | (A.Data[i - 1] >> (32 - shift));
+  u[0] = A.Data[0] << shift;
   for (std::int32_t i = m - 1; i > 0 && shift != 0; --i) B.Data[i] = (B.Data[i] << shift) | (B.Data[i - 1] >> (32 - shift));
   B.Data[0] <<= shift;
-  hugeint::DivideLong(Q.Data, R.Data, n, B.Data, m);
-  for (std::int32_t i = 0; i < m - 1 && shift != 0; ++i) R.Data[i] = (R.Data[i] >> shift) | (R.Data[i + 1] << (32 - shift));
-  R.Data[m - 1] >>= shift;
-  HugeWordSetSize(R, m);
-  HugeWordNormalise(R);
+  HugeWordSetSize(Q, n - m + 1);
+  hugeint::DivideLong(Q.Data, u, n, B.Data, m);
   HugeWordNormalise(Q);
+  HugeWordSetSize(R, m);
+  for (std::int32_t i = 0; i < m - 1; ++i) R.Data[i] = shift == 0 ? u[i] : (u[i] >> shift) | (u[i + 1] << (32 - shift));
+  R.Data[m - 1] = u[m - 1] >> shift;
+  HugeWordNormalise(R);
 }
 
 }  // namespace
