@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "numeric/LimbMultiply.h"
 #include "numeric/LimbNtt.h"
@@ -57,9 +58,10 @@ class ChunkPowers {
       Trim(square);
       powers_.push_back(std::move(square));
     }
+    // A high part has at most as many limbs as the power it is multiplied by.
+    if (powers_.back().size() >= kFactorThreshold) roots_.emplace(NttPoints(2 * powers_.back().size()));
     for (const LimbVector& power : powers_) {
-      // A high part has at most as many limbs as the power it is multiplied by.
-      if (power.size() >= kFactorThreshold) factors_.emplace_back(power.data(), power.size(), 2 * power.size());
+      if (power.size() >= kFactorThreshold) factors_.emplace_back(*roots_, power.data(), power.size(), 2 * power.size());
     }
   }
 
@@ -77,6 +79,7 @@ class ChunkPowers {
 
  private:
   std::vector<LimbVector, HeapAllocator<LimbVector>> powers_;
+  std::optional<NttRoots> roots_;  // for the longest factor, and so for all
   std::vector<NttFactor, HeapAllocator<NttFactor>> factors_;
 };
 

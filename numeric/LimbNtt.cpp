@@ -131,26 +131,28 @@ struct Field {
     Forward(x, n, roots);
   }
 
-  // Tables of one prime: roots, inverse roots and the factor's transform,
-  // scaled so that a product with it comes out of Backward exact: each
-  // value times 2^64 / n undoes the 2^-64 of a product and the factor n of
-  // the two transforms.
-  static void Prepare(Limb* tables, std::size_t n, const Limb* b, std::size_t bn) {
+  // roots and inverse roots for up to n points.
+  static void Roots(Limb* tables, std::size_t n) {
     RootTable(tables, n, false);
     RootTable(tables + n, n, true);
-    Limb* transform = tables + 2 * n;
-    Transform(transform, n, b, bn, tables);
+  }
+
+  // The factor's transform of n points, scaled so that a product with it
+  // comes out of Backward exact: each value times 2^64 / n undoes the 2^-64
+  // of a product and the factor n of the two transforms.
+  static void Prepare(Limb* transform, std::size_t n, const Limb* b, std::size_t bn, const Limb* roots) {
+    Transform(transform, n, b, bn, roots);
     const Limb scale = Multiply(Power(ToMontgomery(n % P), P - 2), kR2);
     for (std::size_t i = 0; i < n; ++i) transform[i] = Multiply(transform[i], scale);
   }
 
   // x[0..n) := a * b modulo P, below 2P: the cyclic convolution of a and the
-  // factor whose tables are given.
-  static void Convolve(Limb* x, std::size_t n, const Limb* a, std::size_t an, const Limb* tables) {
-    Transform(x, n, a, an, tables);
-    const Limb* b = tables + 2 * n;
+  // factor whose transform is given.
+  static void Convolve(Limb* x, std::size_t n, const Limb* a, std::size_t an, const Limb* b, const Limb* roots,
+                       const Limb* inverseRoots) {
+    Transform(x, n, a, an, roots);
     for (std::size_t i = 0; i < n; ++i) x[i] = MultiplyLazy(x[i], b[i]);
-    Backward(x, n, tables + n);
+    Backward(x, n, inverseRoots);
   }
 };
 
@@ -199,12 +201,19 @@ void JoinResidues(Limb* r, std::size_t length, const Limb* x1, const Limb* x2, c
 
 }  // namespace
 
-NttFactor::NttFactor(const Limb* b, std::size_t bn, std::size_t productLength) : bn_(bn), n_(1) {
-  while (n_ < productLength - 1) n_ *= 2;
-  tables_.resize(9 * n_);
-  Field1::Prepare(tables_.data(), n_, b, bn);
-  Field2::Prepare(tables_.data() + 3 * n_, n_, b, bn);
-  Field3::Prepare(tables_.data() + 6 * n_, n_, b, bn);
+std::size_t NttPoints(std::size_t productLength) { return std::bit_ceil(std::max<std::size_t>(productLength - 1, 1)); }
+
+NttRoots::NttRoots(std::size_t points) : points_(points), tables_(6 * points) {
+  Field1::Roots(tables_.data(), points);
+  Field2::Roots(tables_.data() + 2 * points, points);
+  Field3::Roots(tables_.data() + 4 * points, points);
+}
+
+NttFactor::NttFactor(const NttRoots& roots, const Limb* b, std::size_t bn, std::size_t productLength)
+    : roots_(roots), bn_(bn), n_(NttPoints(productLength)), transforms_(3 * n_) {
+  Field1::Prepare(transforms_.data(), n_, b, bn, roots.Of(0));
+  Field2::Prepare(transforms_.data() + n_, n_, b, bn, roots.Of(1));
+  Field3::Prepare(transforms_.data() + 2 * n_, n_, b, bn, roots.Of(2));
 }
 
 void NttFactor::MultiplyInto(Limb* r, const Limb* a, std::size_t an) const {
@@ -212,14 +221,16 @@ void NttFactor::MultiplyInto(Limb* r, const Limb* a, std::size_t an) const {
   Limb* x1 = residues.data();
   Limb* x2 = x1 + n_;
   Limb* x3 = x2 + n_;
-  Field1::Convolve(x1, n_, a, an, tables_.data());
-  Field2::Convolve(x2, n_, a, an, tables_.data() + 3 * n_);
-  Field3::Convolve(x3, n_, a, an, tables_.data() + 6 * n_);
+  const std::size_t m = roots_.Points();
+  Field1::Convolve(x1, n_, a, an, transforms_.data(), roots_.Of(0), roots_.Of(0) + m);
+  Field2::Convolve(x2, n_, a, an, transforms_.data() + n_, roots_.Of(1), roots_.Of(1) + m);
+  Field3::Convolve(x3, n_, a, an, transforms_.data() + 2 * n_, roots_.Of(2), roots_.Of(2) + m);
   JoinResidues(r, an + bn_, x1, x2, x3);
 }
 
 void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
-  NttFactor(b, bn, an + bn).MultiplyInto(r, a, an);
+  const NttRoots roots(NttPoints(an + bn));
+  NttFactor(roots, b, bn, an + bn).MultiplyInto(r, a, an);
 }
 
 }  // namespace hugeint

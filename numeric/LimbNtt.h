@@ -9,22 +9,39 @@
 
 namespace hugeint {
 
+// The transform length for products of productLength limbs.
+std::size_t NttPoints(std::size_t productLength);
+
+// The roots of unity of the three primes, for transforms of up to Points()
+// points; one set serves every shorter transform too.
+class NttRoots {
+ public:
+  explicit NttRoots(std::size_t points);
+  std::size_t Points() const { return points_; }
+  // For prime p (0..2): the roots, then the inverse roots.
+  const Limb* Of(int p) const { return tables_.data() + 2 * points_ * static_cast<std::size_t>(p); }
+
+ private:
+  std::size_t points_;
+  LimbVector tables_;
+};
+
 // One factor b[0..bn), transformed once for products of up to productLength
-// limbs, to be multiplied by several others.
+// limbs, to be multiplied by several others. The roots outlive the factor and
+// serve NttPoints(productLength) points.
 class NttFactor {
  public:
-  NttFactor(const Limb* b, std::size_t bn, std::size_t productLength);
+  NttFactor(const NttRoots& roots, const Limb* b, std::size_t bn, std::size_t productLength);
 
-  std::size_t Limbs() const { return bn_; }
-  // r[0..an+Limbs()) := a[0..an) * b; an + Limbs() is at most productLength,
-  // and r overlaps neither a nor b.
+  // r[0..an+bn) := a[0..an) * b; an + bn is at most productLength, and r
+  // overlaps neither a nor b.
   void MultiplyInto(Limb* r, const Limb* a, std::size_t an) const;
 
  private:
+  const NttRoots& roots_;
   std::size_t bn_;
   std::size_t n_;  // transform length, a power of two
-  // For each prime: the roots, the inverse roots and b's transform.
-  LimbVector tables_;
+  LimbVector transforms_;  // b's transform for each prime
 };
 
 // r[0..an+bn) := a[0..an) * b[0..bn); an + bn is at most 2^32; r overlaps
