@@ -1,0 +1,184 @@
+#include "ui/Forms.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "tests/ui/QtTestSupport.h"
+#include "ui/ErrorDialog.h"
+
+namespace {
+
+TEST(ErrorDialogText, AppendsAFullStopWhenTheLastCharacterComesAfterIt) {
+  const struct {
+    const char16_t* message;
+    const char16_t* shown;
+  } cases[] = {
+      {u"", u""},
+      {u"'12a' is not a valid integer value", u"'12a' is not a valid integer value."},
+      {u"ends.", u"ends."},
+      {u"ends!", u"ends!"},   // '!' comes before '.'
+      {u"ends ", u"ends "},   // so does the space
+      {u"ends-", u"ends-"},   // and the hyphen
+      {u"ends/", u"ends/."},  // '/' comes after it
+      {u"ends\u00e9", u"ends\u00e9."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ui::ErrorDialogText(c.message), QString::fromUtf16(c.shown));
+  }
+}
+
+TEST(ErrorDialogText, AHugeMessageShowsItsStartAndItsEndAroundAnEllipsis) {
+  const rtl::UnicodeString pasted(1 << 20, u'7');
+  const QString shown = ui::ErrorDialogText(u"'" + pasted + u"' is not a valid integer value");
+  EXPECT_LE(shown.size(), 601);
+  EXPECT_TRUE(shown.startsWith("'777"));
+  EXPECT_TRUE(shown.endsWith("777' is not a valid integer value."));
+  EXPECT_TRUE(shown.contains(QChar(0x2026)));
+
+  // The cut never splits a surrogate pair.
+  const rtl::UnicodeString emoji = u"\U0001F600";
+  for (const std::size_t before : {398u, 399u, 400u}) {
+    const QString cut = ui::ErrorDialogText(rtl::UnicodeString(before, u'a') + emoji + pasted + emoji + u"zz");
+    const int ellipsis = cut.indexOf(QChar(0x2026));
+    ASSERT_GT(ellipsis, 0);
+    EXPECT_FALSE(cut[ellipsis - 1].isHighSurrogate());
+    EXPECT_FALSE(cut[ellipsis + 1].isLowSurrogate());
+  }
+}
+
+TEST(Application, AnExceptionOfAHandlerShowsTheErrorDialogAndTheProgramGoesOn) {
+  const struct {
+    std::function<void()> raise;
+    QString message;
+  } cases[] = {
+      {[] { throw rtl::EConvertError(u"'<b>x</b> & y' is not a valid integer value"); },
+       "'<b>x</b> & y' is not a valid integer value."},
+      {[] { throw std::bad_alloc(); }, "Out of memory."},
+      {[] { throw std::runtime_error("failed"); }, "failed."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    bool returned = false;
+    const ModalDialogSeen seen = WatchModalDialog([&] {
+      ui::Application.Dispatch(c.raise);
+      returned = true;
+    });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.title, "Error");
+    EXPECT_EQ(seen.labels, QStringList{"Error"});
+    EXPECT_EQ(seen.message, c.message);  // as plain text: no markup is read
+    EXPECT_EQ(seen.buttons, QStringList{"OK"});
+    EXPECT_TRUE(seen.closedByReturn);
+    EXPECT_TRUE(returned);
+  }
+}
+
+// Forms that record what the application does with them.
+std::string journal;
+
+class TMainTestForm;
+class TSecondTestForm;
+TMainTestForm* MainTestForm = nullptr;
+TSecondTestForm* SecondTestForm = nullptr;
+
+ui::TFormClass TestFormClass(std::string_view className, std::string_view resource) {
+  return {className, resource, {}, {}};
+}
+
+class TMainTestForm : public ui::TForm {
+ public:
+  TMainTestForm() { journal += MainTestForm == this ? "construct main (variable set);" : "construct main;"; }
+  ~TMainTestForm() override { journal += "destroy main;"; }
+  static const ui::TFormClass& ClassInfo() {
+    static const ui::TFormClass info = TestFormClass("TMainTestForm", "object MainTestForm: TMainTestForm\nend");
+    return info;
+  }
+};
+
+class TSecondTestForm : public ui::TForm {
+ public:
+  TSecondTestForm() { journal += "construct second;"; }
+  ~TSecondTestForm() override { journal += "destroy second;"; }
+  static const ui::TFormClass& ClassInfo() {
+    static const ui::TFormClass info = TestFormClass("TSecondTestForm", "object SecondTestForm: TSecondTestForm\nend");
+    return info;
+  }
+};
+
+bool NoWindowShown() {
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible()) return false;
+  }
+  return true;
+}
+
+TEST(Application, RunConstructsTheRecordedFormsShowsTheFirstAndDestroysThemWhenItEnds) {
+  journal.clear();
+  ui::Application.Initialize();
+  ui::Application.CreateForm(MainTestForm);
+  ui::Application.CreateForm(SecondTestForm);
+  EXPECT_EQ(MainTestForm, nullptr);  // only recorded
+  EXPECT_EQ(journal, "");
+
+  QPointer<QWidget> window;
+  QTimer::singleShot(0, [&window] {
+    journal += "loop;";
+    EXPECT_EQ(ui::Application.MainForm(), MainTestForm);
+    ASSERT_NE(SecondTestForm, nullptr);
+    EXPECT_TRUE(MainTestForm->Widget()->isVisible());
+    EXPECT_FALSE(SecondTestForm->Widget()->isVisible());
+    window = MainTestForm->Widget();
+    MainTestForm->Close();  // closing the main form ends the application
+  });
+  ui::Application.Run();
+  EXPECT_EQ(journal, "construct main (variable set);construct second;loop;destroy main;destroy second;");
+  EXPECT_EQ(MainTestForm, nullptr);
+  EXPECT_EQ(SecondTestForm, nullptr);
+  EXPECT_EQ(ui::Application.MainForm(), nullptr);
+  EXPECT_TRUE(window.isNull());
+}
+
+class TBrokenResourceForm : public ui::TForm {
+ public:
+  static const ui::TFormClass& ClassInfo() {
+    static const ui::TFormClass info = TestFormClass("TBrokenResourceForm", "object Broken: TBrokenResourceForm\n");
+    return info;
+  }
+};
+TBrokenResourceForm* BrokenResourceForm = nullptr;
+
+class TThrowingForm : public ui::TForm {
+ public:
+  TThrowingForm() { throw rtl::EOutOfMemory(); }
+  static const ui::TFormClass& ClassInfo() {
+    static const ui::TFormClass info = TestFormClass("TThrowingForm", "object Throwing: TThrowingForm\nend");
+    return info;
+  }
+};
+TThrowingForm* ThrowingForm = nullptr;
+
+TEST(Application, AFormWhoseConstructionFailsEndsRunWithNoWindowAndAnEmptyVariable) {
+  journal.clear();
+  ui::Application.CreateForm(MainTestForm);
+  ui::Application.CreateForm(BrokenResourceForm);
+  EXPECT_THROW(ui::Application.Run(), ui::EFormResourceError);
+  EXPECT_EQ(journal, "construct main (variable set);destroy main;");
+  EXPECT_EQ(MainTestForm, nullptr);
+  EXPECT_EQ(BrokenResourceForm, nullptr);
+  EXPECT_TRUE(NoWindowShown());
+
+  ui::Application.CreateForm(ThrowingForm);
+  EXPECT_THROW(ui::Application.Run(), rtl::EOutOfMemory);
+  EXPECT_EQ(ThrowingForm, nullptr);
+  EXPECT_EQ(ui::Application.MainForm(), nullptr);
+  EXPECT_TRUE(NoWindowShown());
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "tests/ui/QtTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+class QtEnvironment : public testing::Environment {
+ public:
+  void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[16] = "widget-test";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] testing::Environment* const kQtEnvironment = testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+template <class Widget>
+QList<Widget*> TopToBottom(QDialog& dialog) {
+  QList<Widget*> widgets = dialog.findChildren<Widget*>();
+  std::stable_sort(widgets.begin(), widgets.end(), [&dialog](Widget* a, Widget* b) {
+    return a->mapTo(&dialog, QPoint()).y() < b->mapTo(&dialog, QPoint()).y();
+  });
+  return widgets;
+}
+
+void Record(QDialog& dialog, ModalDialogSeen& seen) {
+  seen.shown = true;
+  seen.title = dialog.windowTitle();
+  for (QLabel* label : TopToBottom<QLabel>(dialog)) {
+    if (!label->text().isEmpty()) seen.labels << label->text();
+  }
+  for (QTextEdit* view : TopToBottom<QTextEdit>(dialog)) seen.message += view->toPlainText();
+  for (QPushButton* button : TopToBottom<QPushButton>(dialog)) seen.buttons << button->text();
+}
+
+}  // namespace
+
+ModalDialogSeen WatchModalDialog(const std::function<void()>& trigger) {
+  ModalDialogSeen seen;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    poll.stop();
+    Record(*dialog, seen);
+    QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QTest::keyClick(focus, Qt::Key_Return);
+    seen.closedByReturn = !dialog->isVisible();
+    if (!seen.closedByReturn) dialog->reject();
+  });
+  poll.start();
+  trigger();
+  return seen;
+}

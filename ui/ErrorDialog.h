@@ -1,0 +1,21 @@
+#pragma once
+// The application's error dialog: headline "Error", the message, one button
+// "OK" that Return also presses.
+#include <QString>
+
+#include "rtl/UnicodeString.h"
+
+class QWidget;
+
+namespace ui {
+
+// The text that the dialog shows for an exception's message: a full stop is
+// appended when the message is not empty and its last character's code is
+// above that of '.'; a very long text is shortened to its start and its end
+// around an ellipsis, so that the dialog stays quick to lay out.
+QString ErrorDialogText(const rtl::UnicodeString& message);
+
+// Shows the dialog modally and returns when "OK" is pressed.
+void ShowErrorDialog(QWidget* parent, const rtl::UnicodeString& message);
+
+}  // namespace ui

@@ -1,0 +1,56 @@
+#pragma once
+// A read-only memo: a list of text entries shown top to bottom, each from a
+// new line; a line feed inside an entry begins a further line, and an empty
+// entry shows as one empty line. Lines are never wrapped; the memo scrolls
+// both ways. The user can select and copy, but not change, the text.
+#include <cstdint>
+#include <vector>
+
+#include "rtl/UnicodeString.h"
+#include "ui/Controls.h"
+
+namespace ui {
+
+// What the memo's view is told about changes of its entries.
+class TMemoLinesObserver {
+ public:
+  virtual void EntriesCleared() = 0;
+  virtual void EntriesAdded() = 0;
+
+ protected:
+  ~TMemoLinesObserver() = default;
+};
+
+// The memo's entries, indexed from 0. Adding is cheap: the view catches up
+// once per turn of the event loop, not once per entry.
+class TMemoLines {
+ public:
+  TMemoLines(const TMemoLines&) = delete;
+  TMemoLines& operator=(const TMemoLines&) = delete;
+
+  void Clear();
+  // Appends `entry` as it is, line feeds included; only NUL characters are
+  // dropped.
+  void Add(const rtl::UnicodeString& entry);
+  std::int32_t Count() const { return static_cast<std::int32_t>(entries_.size()); }
+  // Raises ERangeError for an index outside 0..Count() - 1.
+  const rtl::UnicodeString& operator[](std::int32_t index) const;
+
+ private:
+  friend class TMemo;
+  TMemoLines() = default;
+
+  std::vector<rtl::UnicodeString> entries_;
+  TMemoLinesObserver* observer_ = nullptr;
+};
+
+class TMemo : public TControl {
+ public:
+  explicit TMemo(TComponent* owner);
+
+  TMemoLines Lines;
+
+  void ReadProperty(const TResourceProperty& property) override;
+};
+
+}  // namespace ui

@@ -1,0 +1,152 @@
+#include "ui/StdCtrls.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/QtText.h"
+
+namespace ui {
+
+namespace {
+
+// Button texts are shown as they are: '&' marks no mnemonic.
+QString ButtonCaption(const rtl::UnicodeString& text) {
+  return ToQString(text).replace(QStringLiteral("&"), QStringLiteral("&&"));
+}
+
+template <class Visit>
+void VisitControls(TControl& control, const Visit& visit) {
+  visit(control);
+  for (TControl* child : control.Controls()) VisitControls(*child, visit);
+}
+
+TControl& RootOf(TControl& control) {
+  TControl* root = &control;
+  while (root->Parent()) root = root->Parent();
+  return *root;
+}
+
+class RadioWidget final : public QRadioButton {
+ public:
+  explicit RadioWidget(TRadioButton& owner) : owner_(owner) { setAutoExclusive(false); }
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  // A click or Space: checks an unchecked button and leaves a checked one.
+  void nextCheckState() override {
+    if (!isChecked()) owner_.SetIsChecked(true);
+  }
+
+ private:
+  TRadioButton& owner_;
+};
+
+class ButtonWidget final : public QPushButton {
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    const bool activates = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (activates && (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      event->ignore();
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (!event->isAutoRepeat()) click();
+    } else {
+      QPushButton::keyPressEvent(event);
+    }
+  }
+};
+
+class LabelWidget final : public QLabel {
+ public:
+  LabelWidget() {
+    setTextFormat(Qt::PlainText);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+};
+
+}  // namespace
+
+TPanel::TPanel(TComponent* owner) : TControl(owner, new QFrame) {
+  auto* frame = static_cast<QFrame*>(Widget());
+  frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+}
+
+void TTextControl::SetText(const rtl::UnicodeString& text) {
+  text_ = text;
+  ShowText();
+}
+
+void TTextControl::ReadProperty(const TResourceProperty& property) {
+  if (property.name == "Text") {
+    SetText(StringValue(property));
+  } else {
+    TControl::ReadProperty(property);
+  }
+}
+
+TRadioButton::TRadioButton(TComponent* owner) : TTextControl(owner, new RadioWidget(*this)) {
+  SetBounds(0, 0, 120, 19);  // the platform's default size of a radio button
+  QObject::connect(static_cast<QRadioButton*>(Widget()), &QAbstractButton::clicked, [this] { Click(); });
+}
+
+void TRadioButton::ShowText() { static_cast<QRadioButton*>(Widget())->setText(ButtonCaption(Text())); }
+
+bool TRadioButton::IsChecked() const { return static_cast<QRadioButton*>(Widget())->isChecked(); }
+
+void TRadioButton::SetIsChecked(bool checked) {
+  static_cast<QRadioButton*>(Widget())->setChecked(checked);
+  if (!checked) return;
+  VisitControls(RootOf(*this), [this](TControl& control) {
+    auto* other = dynamic_cast<TRadioButton*>(&control);
+    if (other && other != this && InGroupOf(*other)) other->SetIsChecked(false);
+  });
+}
+
+bool TRadioButton::InGroupOf(const TRadioButton& other) const {
+  return ToQString(groupName_).compare(ToQString(other.groupName_), Qt::CaseInsensitive) == 0;
+}
+
+void TRadioButton::ReadProperty(const TResourceProperty& property) {
+  if (property.name == "IsChecked") {
+    SetIsChecked(BooleanValue(property));
+  } else if (property.name == "GroupName") {
+    SetGroupName(StringValue(property));
+  } else {
+    TTextControl::ReadProperty(property);
+  }
+}
+
+TButton::TButton(TComponent* owner) : TTextControl(owner, new ButtonWidget) {
+  QObject::connect(static_cast<QPushButton*>(Widget()), &QAbstractButton::clicked, [this] { Click(); });
+}
+
+void TButton::ShowText() { static_cast<QPushButton*>(Widget())->setText(ButtonCaption(Text())); }
+
+TLabel::TLabel(TComponent* owner) : TTextControl(owner, new LabelWidget) {}
+
+void TLabel::ShowText() { static_cast<QLabel*>(Widget())->setText(ToQString(Text())); }
+
+void TLabel::ReadProperty(const TResourceProperty& property) {
+  if (property.name != "TextSettings.HorzAlign") {
+    TTextControl::ReadProperty(property);
+    return;
+  }
+  const std::string& align = IdentifierValue(property);
+  Qt::Alignment horizontal;
+  if (align == "Leading") {
+    horizontal = Qt::AlignLeft;
+  } else if (align == "Center") {
+    horizontal = Qt::AlignHCenter;
+  } else if (align == "Trailing") {
+    horizontal = Qt::AlignRight;
+  } else {
+    ResourceError(property.line, "TextSettings.HorzAlign has no value " + align);
+  }
+  static_cast<QLabel*>(Widget())->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+}  // namespace ui
