@@ -1,6 +1,5 @@
 // The program Kestrane: its units in their order, then the application.
-#include <cstdio>
-
+#include "app/Program.h"
 #include "app/Tessaloom.h"
 #include "data/pi/pi10m.h"
 #include "data/verses/DataSet.h"
@@ -8,11 +7,9 @@
 #include "numeric/cHugeIntIOS.h"
 #include "numeric/cRandom.h"
 #include "numeric/cRandomIOS.h"
-#include "rtl/Exceptions.h"
-#include "rtl/UnitTable.h"
 
 int main() {
-  rtl::UnitTable units({
+  return Kestrane::RunProgram({
       {"pi10m", pi10m::Initialization, pi10m::Finalization},
       {"cRandomIOS", cRandomIOS::Initialization, cRandomIOS::Finalization},
       {"cHugeIntIOS", cHugeIntIOS::Initialization, cHugeIntIOS::Finalization},
@@ -21,12 +18,4 @@ int main() {
       {"cRandom", cRandom::Initialization, cRandom::Finalization},
       {"cHugeInt", cHugeInt::Initialization, cHugeInt::Finalization},
   });
-  try {
-    units.InitializeUnits();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "Kestrane: start-up failed: %s\n", e.what());
-    return 1;
-  }
-  units.FinalizeUnits();
-  return 0;
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The program's start-up and halt, apart from its entry point so that tests
+// can run them with units of their own.
+#include <vector>
+
+#include "rtl/UnitTable.h"
+
+namespace Kestrane {
+
+// Initialises the units in order, runs the application with the main form
+// TForm1 in Form1, and halts: the form is destroyed when the application
+// ends, then the units are finalised in reverse. Returns the exit status: 0,
+// or 1 after a report on the standard error stream when an initialisation or
+// the construction of the form fails (then no window is shown, and the units
+// started so far are finalised in reverse).
+int RunProgram(std::vector<rtl::UnitEntry> units);
+
+}  // namespace Kestrane

@@ -1,0 +1,75 @@
+#include "app/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <string>
+
+#include "app/Tessaloom.h"
+#include "rtl/Exceptions.h"
+#include "tests/ui/QtTestSupport.h"
+
+namespace {
+
+std::string journal;
+
+bool NoWidgetLeft() { return QApplication::topLevelWidgets().isEmpty(); }
+
+void InitFirst() { journal += "+first;"; }
+void FinFirst() { journal += "-first;"; }
+
+// Once the event loop runs: notes whether the window is shown, then quits
+// with Ctrl+Q as a user would.
+void InitLast() {
+  journal += "+last;";
+  QTimer::singleShot(0, [] {
+    const bool shown = Tessaloom::Form1 && Tessaloom::Form1->Widget()->isVisible();
+    journal += shown ? "window shown;" : "no window;";
+    if (!shown) return;
+    QWidget* window = Tessaloom::Form1->Widget();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    QTimer::singleShot(2000, window, [window] {
+      journal += "Ctrl+Q ignored;";
+      window->close();
+    });
+  });
+}
+void FinLast() {
+  journal += Tessaloom::Form1 == nullptr && NoWidgetLeft() ? "-last (form gone);" : "-last (form alive);";
+}
+
+void InitFailing() { throw rtl::EOutOfMemory(); }
+void FinFailing() { journal += "-failing;"; }
+
+TEST(Startup, TheUnitsStartBeforeTheWindowAndEndAfterTheFormIsDestroyed) {
+  journal.clear();
+  const int status = Kestrane::RunProgram({
+      {"first", InitFirst, FinFirst},
+      {"Tessaloom", Tessaloom::Initialization, Tessaloom::Finalization},
+      {"last", InitLast, FinLast},
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(journal, "+first;+last;window shown;-last (form gone);-first;");
+}
+
+TEST(Startup, AFailingInitialisationFinalisesTheStartedUnitsAndShowsNoWindow) {
+  journal.clear();
+  testing::internal::CaptureStderr();
+  const int status = Kestrane::RunProgram({
+      {"first", InitFirst, FinFirst},
+      {"failing", InitFailing, FinFailing},
+      {"last", InitLast, FinLast},
+  });
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_NE(status, 0);
+  EXPECT_NE(report.find("Out of memory"), std::string::npos) << report;
+  EXPECT_EQ(journal, "+first;-first;");
+  EXPECT_EQ(Tessaloom::Form1, nullptr);
+  EXPECT_TRUE(NoWidgetLeft());
+}
+
+}  // namespace
