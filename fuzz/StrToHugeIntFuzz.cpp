@@ -1,0 +1,64 @@
+// StrToHugeInt on any text, against GMP: accepted exactly when the text is an
+// optional '-' and one or more digits '0'..'9', with GMP's value; otherwise
+// EConvertError "Convert error" with the record as the failure leaves it
+// (untouched for an empty text, else the sign set and the value of the digits
+// before the first other character).
+#include <algorithm>
+#include <string_view>
+
+#include "fuzz/GmpOracle.h"
+#include "rtl/Exceptions.h"
+
+namespace {
+
+using namespace cHugeIntIOS;
+
+constexpr std::int32_t kEarlier = 12345;  // the record's value before the parse
+
+// The value of decimal digits, read by GMP.
+void ValueOfDigits(mpz_t out, std::u16string_view digits) {
+  if (digits.empty()) {
+    mpz_set_ui(out, 0);
+    return;
+  }
+  const std::string ascii(digits.begin(), digits.end());
+  fuzz::Check(mpz_set_str(out, ascii.c_str(), 10) == 0, "GMP rejected digits");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const rtl::UnicodeString text = fuzz::TextOf(data, size);
+  fuzz::Int parsed;
+  HugeIntAssignInt32(parsed.h, kEarlier);
+
+  const bool negative = text.starts_with(u'-');
+  const std::u16string_view digitPart = std::u16string_view(text).substr(negative ? 1 : 0);
+  const std::size_t firstOther = std::min(digitPart.find_first_not_of(u"0123456789"), digitPart.size());
+  const bool valid = !digitPart.empty() && firstOther == digitPart.size();
+
+  fuzz::Mpz expected;
+  ValueOfDigits(expected.z, digitPart.substr(0, firstOther));
+  if (negative) mpz_neg(expected.z, expected.z);
+  try {
+    StrToHugeInt(text, parsed.h);
+    fuzz::Check(valid, "accepted an invalid text", rtl::ToUtf8(text));
+    fuzz::CheckInt(parsed.h, expected.z, "parsed value");
+  } catch (const rtl::EConvertError& e) {
+    fuzz::Check(!valid, "rejected a valid text", rtl::ToUtf8(text));
+    fuzz::Check(e.Message() == u"Convert error", "wrong message", rtl::ToUtf8(e.Message()));
+    fuzz::CheckWord(parsed.h.Value, "record after a failed parse");
+    fuzz::Mpz magnitude;
+    fuzz::MagnitudeOf(magnitude.z, parsed.h.Value);
+    if (text.empty()) {
+      fuzz::Check(parsed.h.Sign == 1 && mpz_cmp_si(magnitude.z, kEarlier) == 0, "an empty text changed the record");
+    } else if (digitPart.empty()) {
+      fuzz::Check(parsed.h.Sign == -1 && mpz_cmp_si(magnitude.z, kEarlier) == 0, "a lone '-' did not set only the sign");
+    } else {
+      fuzz::Check(parsed.h.Sign == (negative ? -1 : 1), "wrong sign after a failed parse");
+      fuzz::Check(mpz_cmpabs(magnitude.z, expected.z) == 0, "wrong digits kept before the first other character",
+                  fuzz::Decimal(magnitude.z) + " instead of " + fuzz::Decimal(expected.z));
+    }
+  }
+  return 0;
+}
