@@ -1,5 +1,6 @@
 #include "ui/ErrorDialog.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -40,9 +41,11 @@ QTextEdit* MessageView(const QString& text) {
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  view->setFixedWidth(kTextWidth);
+  // The view is as high as its text, once the text is laid out at its width.
+  QObject::connect(view->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, view,
+                   [view](const QSizeF& size) { view->setFixedHeight(static_cast<int>(std::ceil(size.height()))); });
   view->setPlainText(text);
-  view->document()->setTextWidth(kTextWidth);
-  view->setFixedSize(kTextWidth, static_cast<int>(std::ceil(view->document()->size().height())));
   return view;
 }
 

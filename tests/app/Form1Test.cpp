@@ -190,6 +190,7 @@ TEST_F(Form1, TextThatIsNoIntegerShowsTheErrorDialogAndLeavesTheMemoEmpty) {
         EXPECT_TRUE(seen.message.startsWith("'999"));
         EXPECT_TRUE(seen.message.endsWith("99x' is not a valid integer value."));
         EXPECT_LT(seen.message.size(), 1000);
+        EXPECT_TRUE(seen.messageFits);
       } else {
         EXPECT_EQ(seen.message, c.shown);
       }

@@ -74,6 +74,7 @@ TEST(Application, AnExceptionOfAHandlerShowsTheErrorDialogAndTheProgramGoesOn) {
     EXPECT_EQ(seen.title, "Error");
     EXPECT_EQ(seen.labels, QStringList{"Error"});
     EXPECT_EQ(seen.message, c.message);  // as plain text: no markup is read
+    EXPECT_TRUE(seen.messageFits);
     EXPECT_EQ(seen.buttons, QStringList{"OK"});
     EXPECT_TRUE(seen.closedByReturn);
     EXPECT_TRUE(returned);

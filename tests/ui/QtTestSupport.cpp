@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
@@ -43,7 +44,10 @@ void Record(QDialog& dialog, ModalDialogSeen& seen) {
   for (QLabel* label : TopToBottom<QLabel>(dialog)) {
     if (!label->text().isEmpty()) seen.labels << label->text();
   }
-  for (QTextEdit* view : TopToBottom<QTextEdit>(dialog)) seen.message += view->toPlainText();
+  for (QTextEdit* view : TopToBottom<QTextEdit>(dialog)) {
+    seen.message += view->toPlainText();
+    seen.messageFits = seen.messageFits && view->viewport()->height() >= view->document()->size().height();
+  }
   for (QPushButton* button : TopToBottom<QPushButton>(dialog)) seen.buttons << button->text();
 }
 

@@ -9,8 +9,9 @@
 struct ModalDialogSeen {
   bool shown = false;
   QString title;
-  QStringList labels;  // the texts of the dialog's labels, top to bottom
-  QString message;     // the text of its message view
+  QStringList labels;       // the texts of the dialog's labels, top to bottom
+  QString message;          // the text of its message view
+  bool messageFits = true;  // the view is high enough for all of its text
   QStringList buttons;
   bool closedByReturn = false;
 };
