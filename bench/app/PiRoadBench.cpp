@@ -1,0 +1,89 @@
+// The memo's share of a Pi Position request for all 1,000,001 digits: the
+// 31,258 entries added in one go, laid out and painted; then select all +
+// copy, and scrolling to the end and back. Runs on Qt's offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "app/Tessaloom.h"
+#include "data/pi/pi10m.h"
+
+namespace {
+
+std::unique_ptr<Tessaloom::TForm1> form;
+std::vector<rtl::UnicodeString> entries;
+
+// The entries of the request: the heading, 31,250 lines of 32 digits, the
+// last digit, a spacer and the five entries of a verse.
+void PrepareEntries() {
+  rtl::UnicodeString digits;
+  for (std::int32_t i = 1; i <= pi10m::PiBlockCount; ++i) digits += pi10m::PiDigitBlocks[i];
+  entries.push_back(u"Pi value till the requested postion is:");
+  for (std::size_t i = 0; i + 32 <= digits.size(); i += 32) entries.push_back(digits.substr(i, 32));
+  entries.push_back(digits.substr(digits.size() / 32 * 32));
+  for (const char16_t* entry : {u" ", u"Verse number is: 25349", u" ", u"Book:Verse referrence is: Luk 9:47", u" ",
+                                u"And Jesus, perceiving the thought \nof their heart, took a child, "}) {
+    entries.push_back(entry);
+  }
+}
+
+QAbstractScrollArea* Memo() { return static_cast<QAbstractScrollArea*>(form->Memo1->Widget()); }
+
+void Fill() {
+  form->Memo1->Lines.Clear();
+  for (const rtl::UnicodeString& entry : entries) form->Memo1->Lines.Add(entry);
+  QApplication::processEvents();
+  Memo()->viewport()->repaint();
+}
+
+void BM_AddLayOutAndPaintThePiRoad(benchmark::State& state) {
+  for (auto _ : state) Fill();
+  state.counters["entries"] = static_cast<double>(form->Memo1->Lines.Count());
+}
+BENCHMARK(BM_AddLayOutAndPaintThePiRoad)->Unit(benchmark::kMillisecond);
+
+void BM_SelectAllAndCopy(benchmark::State& state) {
+  Fill();
+  for (auto _ : state) {
+    QTest::keyClick(Memo(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Memo(), Qt::Key_C, Qt::ControlModifier);
+  }
+  state.counters["copied"] = static_cast<double>(QApplication::clipboard()->text().size());
+}
+BENCHMARK(BM_SelectAllAndCopy)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollToTheEndAndBack(benchmark::State& state) {
+  Fill();
+  for (auto _ : state) {
+    QTest::keyClick(Memo(), Qt::Key_End, Qt::ControlModifier);
+    Memo()->viewport()->repaint();
+    QTest::keyClick(Memo(), Qt::Key_Home, Qt::ControlModifier);
+    Memo()->viewport()->repaint();
+  }
+}
+BENCHMARK(BM_ScrollToTheEndAndBack)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  pi10m::Initialization();
+  PrepareEntries();
+  form = std::make_unique<Tessaloom::TForm1>();
+  form->LoadFromResource(Tessaloom::TForm1::ClassInfo());
+  form->Show();
+  if (!QTest::qWaitForWindowExposed(form->Widget())) return 1;
+
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  form.reset();
+  pi10m::Finalization();
+}
