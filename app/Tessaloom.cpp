@@ -1,9 +1,14 @@
 #include "app/Tessaloom.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
+#include "data/pi/pi10m.h"
+#include "data/verses/DataSet.h"
+#include "numeric/cHugeIntIOS.h"
 #include "rtl/StrToInt.h"
+#include "rtl/WrapText.h"
 
 // The form resource Tessaloom.form, compiled in.
 extern const char TForm1Resource[];
@@ -15,7 +20,102 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr std::int32_t VerseCount = 31102;
+using cHugeIntIOS::HugeInt;
+using DataSet::VerseCount;
+using pi10m::PiBlockLength;
+using pi10m::PiDigitBlocks;
+using pi10m::PiDigitCount;
+using rtl::UnicodeString;
+
+constexpr std::int32_t PiLineLength = 32;
+constexpr int VerseTextWidth = 32;
+
+// The big integers of one Pi Position request, released on every way out of
+// it, an exception included. Value-initialised records hold no storage, so
+// releasing one that was never given a value is harmless.
+class PiRequestValues {
+ public:
+  PiRequestValues() = default;
+  PiRequestValues(const PiRequestValues&) = delete;
+  PiRequestValues& operator=(const PiRequestValues&) = delete;
+  ~PiRequestValues() {
+    cHugeIntIOS::HugeIntFinalise(Number);
+    cHugeIntIOS::HugeIntFinalise(Modulus);
+    cHugeIntIOS::HugeIntFinalise(Remainder);
+  }
+
+  HugeInt Number{};
+  HugeInt Modulus{};
+  HugeInt Remainder{};
+};
+
+// The first p digits of pi: blocks 1..b whole and k digits of block b + 1.
+// Block b + 1 is looked up even when no digit of it is taken, so a count
+// that names no block (p of -255 or below) fails the table's index check.
+UnicodeString PiDigitText(std::int32_t p) {
+  const std::int32_t b = p / PiBlockLength;
+  const std::int32_t k = p % PiBlockLength;
+  UnicodeString digits;
+  if (p > 0) digits.reserve(static_cast<std::size_t>(p));
+  for (std::int32_t i = 1; i <= b; ++i) digits += PiDigitBlocks[i];
+  const UnicodeString& next = PiDigitBlocks[b + 1];
+  if (k > 0) digits.append(next, 0, static_cast<std::size_t>(k));
+  return digits;
+}
+
+// Adds the first p digits of pi in lines of 32 and gives their number modulo
+// VerseCount, 0..VerseCount - 1.
+std::int32_t PiPositionLookup(ui::TMemoLines& Lines, std::int32_t n) {
+  std::int32_t p = n % PiDigitCount;
+  if (p == 0) p = PiDigitCount;
+  const UnicodeString digits = PiDigitText(p);
+
+  Lines.Add(u"Pi value till the requested postion is:");
+  const std::int32_t q = p / PiLineLength;
+  const std::int32_t r = p % PiLineLength;
+  for (std::int32_t i = 1; i <= q; ++i) {
+    Lines.Add(digits.substr(static_cast<std::size_t>(i - 1) * PiLineLength, PiLineLength));
+  }
+  Lines.Add(r > 0 ? digits.substr(static_cast<std::size_t>(p - r)) : UnicodeString());
+  Lines.Add(u" ");
+
+  PiRequestValues values;
+  cHugeIntIOS::HugeIntInitZero(values.Number);
+  cHugeIntIOS::HugeIntInitZero(values.Remainder);
+  cHugeIntIOS::HugeIntInitInt32(values.Modulus, VerseCount);
+  cHugeIntIOS::StrToHugeInt(digits, values.Number);
+  cHugeIntIOS::HugeIntMod(values.Number, values.Modulus, values.Remainder);
+  return cHugeIntIOS::HugeIntToInt32(values.Remainder);
+}
+
+// The fields of a VerseRecord, "<number>";"<reference>";"<text>", cut at its
+// first two semicolons; the text may hold further semicolons.
+struct VerseFields {
+  UnicodeString VerseNumber;
+  UnicodeString VerseReference;
+  UnicodeString VerseText;
+};
+
+VerseFields ParseVerseRecord(const UnicodeString& record) {
+  const std::size_t p1 = record.find(u';');
+  const std::size_t p2 = record.find(u';', p1 + 2);
+  return {record.substr(1, p1 - 2), record.substr(p1 + 2, p2 - p1 - 3), record.substr(p2 + 2, record.size() - p2 - 3)};
+}
+
+// Adds verse n (0..VerseCount, 0 reading as VerseCount): its number, its
+// reference and its text wrapped at 32 columns. A negative n names no record
+// and fails the table's index check before anything is added.
+void VerseDisplay(ui::TMemoLines& Lines, std::int32_t n) {
+  if (n == 0) n = VerseCount;
+  const UnicodeString record = DataSet::VersePart1[n] + DataSet::VersePart2[n] + DataSet::VersePart3[n];
+  VerseFields fields = ParseVerseRecord(record);
+  std::replace(fields.VerseText.begin(), fields.VerseText.end(), u'\'', u'`');
+  Lines.Add(u"Verse number is: " + fields.VerseNumber);
+  Lines.Add(u" ");
+  Lines.Add(u"Book:Verse referrence is: " + fields.VerseReference);
+  Lines.Add(u" ");
+  Lines.Add(rtl::WrapText(fields.VerseText, VerseTextWidth));
+}
 
 }  // namespace
 
@@ -41,8 +141,10 @@ const ui::TFormClass& TForm1::ClassInfo() {
 }
 
 // With an empty edit box: the instructions of the checked mode. Otherwise the
-// memo is cleared and the text converted; a text that is no integer ends the
-// click with the conversion error and an empty memo.
+// memo is cleared and the text converted (a text that is no integer ends the
+// click with the conversion error and an empty memo); the number selects a
+// verse directly in Verse mode, or through its digits of pi in Pi Position
+// mode, and the verse is shown.
 void TForm1::calculator(ui::TObject*) {
   if (Edit1->Text().empty()) {
     if (Verse->IsChecked()) {
@@ -66,14 +168,10 @@ void TForm1::calculator(ui::TObject*) {
   }
 
   Memo1->Lines.Clear();
-  [[maybe_unused]] std::int32_t n = rtl::StrToInt(Edit1->Text());
+  std::int32_t n = rtl::StrToInt(Edit1->Text());
   if (Verse->IsChecked()) n = n % VerseCount;
-
-  // ---------------------------------------------------------------------
-  // TO BE ADDED: the Pi Position lookup (when PiPosition is checked: n
-  // becomes the verse number that the digits of pi give) and then the verse
-  // display of n.
-  // ---------------------------------------------------------------------
+  if (PiPosition->IsChecked()) n = PiPositionLookup(Memo1->Lines, n);
+  VerseDisplay(Memo1->Lines, n);
 }
 
 void TForm1::Label1Click(ui::TObject*) {}

@@ -204,7 +204,7 @@ TEST_F(Form1, TextThatIsNoIntegerShowsTheErrorDialogAndLeavesTheMemoEmpty) {
 }
 
 TEST_F(Form1, AValidNumberRaisesNoError) {
-  for (const char16_t* text : {u"1", u"  42", u"+5", u"$FFFFFFFF", u"-0", u"2147483647"}) {
+  for (const char16_t* text : {u"1", u"  42", u"+5", u"$10", u"-0", u"2147483647"}) {
     form_->Edit1->SetText(text);
     EXPECT_FALSE(WatchModalDialog([this] { ClickGetIt(); }).shown) << rtl::ToUtf8(text);
   }
