@@ -1,6 +1,8 @@
-// The memo's share of a Pi Position request for all 1,000,001 digits: the
-// 31,258 entries added in one go, laid out and painted; then select all +
-// copy, and scrolling to the end and back. Runs on Qt's offscreen platform.
+// Requests on the main form, from the click on "Get it!" to the painted memo:
+// Pi Position for all 1,000,001 digits and a Verse request. Then the memo's
+// share of the Pi Position request alone (its 31,258 entries added in one
+// go, laid out and painted), select all + copy, and scrolling to the end and
+// back. Runs on Qt's offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractScrollArea>
@@ -12,6 +14,7 @@
 
 #include "app/Tessaloom.h"
 #include "data/pi/pi10m.h"
+#include "data/verses/DataSet.h"
 
 namespace {
 
@@ -40,6 +43,26 @@ void Fill() {
   QApplication::processEvents();
   Memo()->viewport()->repaint();
 }
+
+// A click on "Get it!" with `text` in the edit box, up to the painted memo.
+void ClickGetIt(ui::TRadioButton* mode, const rtl::UnicodeString& text) {
+  mode->SetIsChecked(true);
+  form->Edit1->SetText(text);
+  QTest::mouseClick(form->Button1->Widget(), Qt::LeftButton);
+  QApplication::processEvents();
+  Memo()->viewport()->repaint();
+}
+
+void BM_PiPositionRequestForAllDigits(benchmark::State& state) {
+  for (auto _ : state) ClickGetIt(form->PiPosition, u"0");
+  state.counters["entries"] = static_cast<double>(form->Memo1->Lines.Count());
+}
+BENCHMARK(BM_PiPositionRequestForAllDigits)->Unit(benchmark::kMillisecond);
+
+void BM_VerseRequest(benchmark::State& state) {
+  for (auto _ : state) ClickGetIt(form->Verse, u"12827");
+}
+BENCHMARK(BM_VerseRequest)->Unit(benchmark::kMillisecond);
 
 void BM_AddLayOutAndPaintThePiRoad(benchmark::State& state) {
   for (auto _ : state) Fill();
@@ -75,6 +98,7 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   pi10m::Initialization();
+  DataSet::Initialization();
   PrepareEntries();
   form = std::make_unique<Tessaloom::TForm1>();
   form->LoadFromResource(Tessaloom::TForm1::ClassInfo());
@@ -85,5 +109,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   form.reset();
+  DataSet::Finalization();
   pi10m::Finalization();
 }

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Uses the real program under a virtual X server as a user would: checks
+# "Pi Position", types 5 into the edit box, presses "Get it!", then selects
+# the whole memo, copies it, and reads it back from the clipboard. The first
+# five digits of pi, 31415, leave 313 modulo 31102: verse 313, Gen 12:14.
+# Usage: pi-position-clipboard.sh <path of the Kestrane program>
+set -euo pipefail
+if [ "${1:-}" != "--on-display" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --on-display "$@"
+fi
+program=$2
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessaloom/Calculator$' | head -n 1)
+xdotool windowfocus --sync "$window"
+# Points within the window's inner area: the panel lies at 16,16.
+click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
+click 136 86   # Pi Position (80..200 across within the panel, left of the button)
+click 100 40   # the edit box
+xdotool type --delay 20 5
+click 250 91   # Get it!
+click 150 300  # the memo
+xdotool key --clearmodifiers ctrl+a ctrl+c
+
+expected=$(cat <<'TXT'
+Pi value till the requested postion is:
+31415
+ 
+Verse number is: 313
+ 
+Book:Verse referrence is: Gen 12:14
+ 
+And it came to pass, that, when 
+Abram was come into Egypt, the 
+Egyptians beheld the woman that 
+she was very fair.
+TXT
+)
+copied=""
+for _ in $(seq 50); do
+  copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$copied" = "$expected" ] && break
+  sleep 0.1
+done
+if [ "$copied" != "$expected" ]; then
+  echo "the memo read back through the clipboard differs:" >&2
+  diff <(printf '%s\n' "$expected") <(printf '%s\n' "$copied") >&2 || true
+  exit 1
+fi
+
+xdotool key --clearmodifiers ctrl+q
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || { echo "exit status $status" >&2; exit 1; }
