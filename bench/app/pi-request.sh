@@ -8,20 +8,11 @@
 # Needs xvfb, xdotool, xclip and xwd (package x11-apps).
 # Usage: bench/app/pi-request.sh <path of the Kestrane program> [runs, default 5]
 set -euo pipefail
-if [ "${1:-}" != "--on-display" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --on-display "$@"
-fi
-program=$2
-runs=${3:-5}
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-"$program" 2>/dev/null &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessaloom/Calculator$' | head -n 1)
+source "$(dirname "$0")/../../scripts/on-display.sh"
+runs=${2:-5}
+start_program "$1"
+window=$(main_window)
 xdotool windowfocus --sync "$window"
-now_us() { echo $(($(date +%s%N) / 1000)); }
 click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
 screen() { xwd -silent -id "$window" | md5sum; }
 enter() { click 100 40; xdotool key --clearmodifiers ctrl+a; xdotool type "$1"; }

@@ -5,22 +5,13 @@
 # milliseconds, then the minimum and the median.
 # Usage: bench/app/startup.sh <path of the Kestrane program> [runs, default 10]
 set -euo pipefail
-if [ "${1:-}" != "--on-display" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --on-display "$@"
-fi
-program=$2
-runs=${3:-10}
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-
-now_us() { echo $(($(date +%s%N) / 1000)); }
+source "$(dirname "$0")/../../scripts/on-display.sh"
+runs=${2:-10}
 
 times=()
 for run in $(seq "$runs"); do
   start=$(now_us)
-  "$program" 2>/dev/null &
-  pid=$!
+  start_program "$1"
   until window=$(xdotool search --onlyvisible --name '^Tessaloom/Calculator$' 2>/dev/null); do :; done
   shown=$(now_us)
   elapsed=$(((shown - start) / 1000))

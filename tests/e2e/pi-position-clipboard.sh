@@ -5,17 +5,9 @@
 # five digits of pi, 31415, leave 313 modulo 31102: verse 313, Gen 12:14.
 # Usage: pi-position-clipboard.sh <path of the Kestrane program>
 set -euo pipefail
-if [ "${1:-}" != "--on-display" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --on-display "$@"
-fi
-program=$2
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-"$program" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessaloom/Calculator$' | head -n 1)
+source "$(dirname "$0")/../../scripts/on-display.sh"
+start_program "$1"
+window=$(main_window)
 xdotool windowfocus --sync "$window"
 # Points within the window's inner area: the panel lies at 16,16.
 click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }

@@ -3,19 +3,10 @@
 # quits it with Ctrl+Q as a user would, and expects exit status 0.
 # Usage: quit-with-ctrl-q.sh <path of the Kestrane program>
 set -euo pipefail
-if [ "${1:-}" != "--on-display" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --on-display "$@"
-fi
-program=$2
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-
-"$program" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessaloom/Calculator$' | head -n 1) || {
+source "$(dirname "$0")/../../scripts/on-display.sh"
+start_program "$1"
+window=$(main_window) || {
   echo "the window did not appear" >&2
-  kill "$pid" 2>/dev/null || true
   exit 1
 }
 # There is no window manager: the focus is given to the window directly.
@@ -28,7 +19,6 @@ for _ in $(seq 100); do
 done
 if kill -0 "$pid" 2>/dev/null; then
   echo "the program did not end after Ctrl+Q" >&2
-  kill "$pid"
   exit 1
 fi
 status=0
