@@ -1,13 +1,17 @@
 #pragma once
 // Conversions between the runtime's strings and Qt's, for the framework's
-// own sources (both are UTF-16, so nothing is lost either way).
+// own sources. Both are UTF-16 and the code units are copied as they are, so
+// nothing is lost either way (QString::fromUtf16 would read a leading U+FEFF
+// or U+FFFE as a byte-order mark, dropping it or swapping every unit).
 #include <QString>
 
 #include "rtl/UnicodeString.h"
 
 namespace ui {
 
-inline QString ToQString(const rtl::UnicodeString& text) { return QString::fromStdU16String(text); }
+inline QString ToQString(const rtl::UnicodeString& text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
 inline rtl::UnicodeString FromQString(const QString& text) { return text.toStdU16String(); }
 
 }  // namespace ui
