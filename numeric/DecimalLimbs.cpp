@@ -49,19 +49,27 @@ LimbVector ReadDirect(const Limb* chunks, std::size_t count) {
 // every run at level k multiplies by the same power.
 class ChunkPowers {
  public:
+  // Each long power is transformed once, and its square, the next power,
+  // comes from that transform. As 10^19 < 2^64, powers[k] has at most 2^k
+  // limbs, and its products with high parts fit 2^(k+1) points.
   explicit ChunkPowers(std::size_t highest) {
     powers_.push_back(LimbVector{kChunkBase});
-    while (powers_.size() <= highest) {
+    for (;;) {
       const LimbVector& last = powers_.back();
+      const bool transformed = last.size() >= kFactorThreshold;
+      if (transformed) {
+        if (!roots_) roots_.emplace(std::size_t{2} << highest);
+        factors_.emplace_back(*roots_, last.data(), last.size(), 2 * last.size());
+      }
+      if (powers_.size() > highest) break;
       LimbVector square(2 * last.size());
-      MultiplyLimbs(square.data(), last.data(), last.size(), last.data(), last.size());
+      if (transformed) {
+        factors_.back().SquareInto(square.data());
+      } else {
+        MultiplyLimbs(square.data(), last.data(), last.size(), last.data(), last.size());
+      }
       Trim(square);
       powers_.push_back(std::move(square));
-    }
-    // A high part has at most as many limbs as the power it is multiplied by.
-    if (powers_.back().size() >= kFactorThreshold) roots_.emplace(NttPoints(2 * powers_.back().size()));
-    for (const LimbVector& power : powers_) {
-      if (power.size() >= kFactorThreshold) factors_.emplace_back(*roots_, power.data(), power.size(), 2 * power.size());
     }
   }
 

@@ -8,8 +8,9 @@ namespace hugeint {
 namespace {
 
 // Arithmetic modulo a prime P = c * 2^32 + 1 < 2^62. The transforms keep
-// their values below 2P without a final correction ("lazy"), and multiply by
-// roots held in Montgomery form (w * 2^64 mod P), which gives plain products.
+// their values below 2P without a final correction ("lazy") and multiply by
+// roots with their quotients (Shoup); the pointwise products are Montgomery
+// products, which divide by 2^64, and the factor's scale makes up for that.
 template <Limb P, Limb Generator>
 struct Field {
   static constexpr Limb InverseModWord() {
@@ -33,6 +34,14 @@ struct Field {
   static Limb Reduce2(Limb x) { return std::min(x, x - 2 * P); }
   static Limb Reduce1(Limb x) { return std::min(x, x - P); }
   static Limb Multiply(Limb x, Limb y) { return Reduce1(MultiplyLazy(x, y)); }
+  // A value congruent to x * w in [0, 2P), for any x.
+  static Limb MultiplyByRoot(Limb x, const NttRoot& w) {
+    const Limb q = static_cast<Limb>((static_cast<DoubleLimb>(x) * w.quotient) >> 64);
+    return x * w.value - q * P;
+  }
+  // The root of Montgomery form m < P: as w * 2^64 = quotient * P + m, the
+  // quotient is -m / P modulo 2^64.
+  static NttRoot RootOf(Limb m) { return {Multiply(m, 1), (0 - m) * kInverse}; }
   static Limb ToMontgomery(Limb x) { return Multiply(x, kR2); }
   static Limb Power(Limb base, Limb exponent) {  // Montgomery forms
     Limb result = kOne;
@@ -43,14 +52,17 @@ struct Field {
     return result;
   }
 
-  // roots[h + j] = w^j in Montgomery form, for the primitive 2h-th root of
-  // unity w (or its inverse), for every power of two h below n.
-  static void RootTable(Limb* roots, std::size_t n, bool inverse) {
+  // roots[h + j] = w^j, for the primitive 2h-th root of unity w (or its
+  // inverse), for every power of two h below n.
+  static void RootTable(NttRoot* roots, std::size_t n, bool inverse) {
     const std::size_t half = n / 2;
     Limb w = Power(ToMontgomery(Generator), (P - 1) / n);
     if (inverse) w = Power(w, P - 2);
-    roots[half] = kOne;
-    for (std::size_t j = 1; j < half; ++j) roots[half + j] = Multiply(roots[half + j - 1], w);
+    Limb power = kOne;
+    for (std::size_t j = 0; j < half; ++j) {
+      roots[half + j] = RootOf(power);
+      power = Multiply(power, w);
+    }
     for (std::size_t h = half / 2; h >= 1; h /= 2) {
       for (std::size_t j = 0; j < h; ++j) roots[h + j] = roots[2 * h + 2 * j];
     }
@@ -59,14 +71,14 @@ struct Field {
   // Decimation in frequency: natural order in, bit-reversed order out. The
   // stage of half-size h pairs x[j] with x[j + h] under the root w_2h^j;
   // stages run two at a time, which halves the passes over memory.
-  static void Forward(Limb* x, std::size_t n, const Limb* roots) {
+  static void Forward(Limb* x, std::size_t n, const NttRoot* roots) {
     std::size_t h = n / 2;
     if (std::countr_zero(n) % 2 == 1) {
       for (std::size_t j = 0; j < h; ++j) {
         const Limb u = x[j];
         const Limb v = x[j + h];
         x[j] = Reduce2(u + v);
-        x[j + h] = MultiplyLazy(u - v + 2 * P, roots[h + j]);
+        x[j + h] = MultiplyByRoot(u - v + 2 * P, roots[h + j]);
       }
       h /= 2;
     }
@@ -77,14 +89,14 @@ struct Field {
         for (std::size_t j = 0; j < q; ++j) {
           const Limb x0 = y[j], x1 = y[j + q], x2 = y[j + 2 * q], x3 = y[j + 3 * q];
           const Limb a0 = Reduce2(x0 + x2);
-          const Limb a2 = MultiplyLazy(x0 - x2 + 2 * P, roots[h + j]);
+          const Limb a2 = MultiplyByRoot(x0 - x2 + 2 * P, roots[h + j]);
           const Limb a1 = Reduce2(x1 + x3);
-          const Limb a3 = MultiplyLazy(x1 - x3 + 2 * P, roots[h + j + q]);
-          const Limb w = roots[q + j];
+          const Limb a3 = MultiplyByRoot(x1 - x3 + 2 * P, roots[h + j + q]);
+          const NttRoot& w = roots[q + j];
           y[j] = Reduce2(a0 + a1);
-          y[j + q] = MultiplyLazy(a0 - a1 + 2 * P, w);
+          y[j + q] = MultiplyByRoot(a0 - a1 + 2 * P, w);
           y[j + 2 * q] = Reduce2(a2 + a3);
-          y[j + 3 * q] = MultiplyLazy(a2 - a3 + 2 * P, w);
+          y[j + 3 * q] = MultiplyByRoot(a2 - a3 + 2 * P, w);
         }
       }
     }
@@ -92,21 +104,21 @@ struct Field {
 
   // Decimation in time: bit-reversed order in, natural order out, unscaled;
   // the stages of Forward undone in reverse, two at a time.
-  static void Backward(Limb* x, std::size_t n, const Limb* roots) {
+  static void Backward(Limb* x, std::size_t n, const NttRoot* roots) {
     std::size_t h = 1;
     for (; 4 * h <= n; h *= 4) {
       for (std::size_t s = 0; s < n; s += 4 * h) {
         Limb* y = x + s;
         for (std::size_t j = 0; j < h; ++j) {
-          const Limb w = roots[h + j];
-          const Limb t1 = MultiplyLazy(y[j + h], w);
-          const Limb t3 = MultiplyLazy(y[j + 3 * h], w);
+          const NttRoot& w = roots[h + j];
+          const Limb t1 = MultiplyByRoot(y[j + h], w);
+          const Limb t3 = MultiplyByRoot(y[j + 3 * h], w);
           const Limb a0 = Reduce2(y[j] + t1);
           const Limb a1 = Reduce2(y[j] - t1 + 2 * P);
           const Limb a2 = Reduce2(y[j + 2 * h] + t3);
           const Limb a3 = Reduce2(y[j + 2 * h] - t3 + 2 * P);
-          const Limb u2 = MultiplyLazy(a2, roots[2 * h + j]);
-          const Limb u3 = MultiplyLazy(a3, roots[3 * h + j]);
+          const Limb u2 = MultiplyByRoot(a2, roots[2 * h + j]);
+          const Limb u3 = MultiplyByRoot(a3, roots[3 * h + j]);
           y[j] = Reduce2(a0 + u2);
           y[j + 2 * h] = Reduce2(a0 - u2 + 2 * P);
           y[j + h] = Reduce2(a1 + u3);
@@ -117,7 +129,7 @@ struct Field {
     if (h < n) {
       for (std::size_t j = 0; j < h; ++j) {
         const Limb u = x[j];
-        const Limb v = MultiplyLazy(x[j + h], roots[h + j]);
+        const Limb v = MultiplyByRoot(x[j + h], roots[h + j]);
         x[j] = Reduce2(u + v);
         x[j + h] = Reduce2(u - v + 2 * P);
       }
@@ -125,14 +137,14 @@ struct Field {
   }
 
   // x[0..n) := the transform of a[0..an), zero-padded.
-  static void Transform(Limb* x, std::size_t n, const Limb* a, std::size_t an, const Limb* roots) {
+  static void Transform(Limb* x, std::size_t n, const Limb* a, std::size_t an, const NttRoot* roots) {
     for (std::size_t i = 0; i < an; ++i) x[i] = Reduce2(Reduce2(a[i]));
     std::fill(x + an, x + n, Limb{0});
     Forward(x, n, roots);
   }
 
   // roots and inverse roots for up to n points.
-  static void Roots(Limb* tables, std::size_t n) {
+  static void Roots(NttRoot* tables, std::size_t n) {
     RootTable(tables, n, false);
     RootTable(tables + n, n, true);
   }
@@ -140,7 +152,7 @@ struct Field {
   // The factor's transform of n points, scaled so that a product with it
   // comes out of Backward exact: each value times 2^64 / n undoes the 2^-64
   // of a product and the factor n of the two transforms.
-  static void Prepare(Limb* transform, std::size_t n, const Limb* b, std::size_t bn, const Limb* roots) {
+  static void Prepare(Limb* transform, std::size_t n, const Limb* b, std::size_t bn, const NttRoot* roots) {
     Transform(transform, n, b, bn, roots);
     const Limb scale = Multiply(Power(ToMontgomery(n % P), P - 2), kR2);
     for (std::size_t i = 0; i < n; ++i) transform[i] = Multiply(transform[i], scale);
@@ -148,10 +160,19 @@ struct Field {
 
   // x[0..n) := a * b modulo P, below 2P: the cyclic convolution of a and the
   // factor whose transform is given.
-  static void Convolve(Limb* x, std::size_t n, const Limb* a, std::size_t an, const Limb* b, const Limb* roots,
-                       const Limb* inverseRoots) {
+  static void Convolve(Limb* x, std::size_t n, const Limb* a, std::size_t an, const Limb* b, const NttRoot* roots,
+                       const NttRoot* inverseRoots) {
     Transform(x, n, a, an, roots);
     for (std::size_t i = 0; i < n; ++i) x[i] = MultiplyLazy(x[i], b[i]);
+    Backward(x, n, inverseRoots);
+  }
+
+  // x[0..n) := b * b modulo P, below 2P, for the factor's transform b. The
+  // square of the scaled transform holds 2^64 / n once too often, and the
+  // product with n (a plain number) takes it off.
+  static void ConvolveSquare(Limb* x, std::size_t n, const Limb* b, const NttRoot* inverseRoots) {
+    const Limb points = n % P;
+    for (std::size_t i = 0; i < n; ++i) x[i] = MultiplyLazy(MultiplyLazy(b[i], b[i]), points);
     Backward(x, n, inverseRoots);
   }
 };
@@ -226,6 +247,18 @@ void NttFactor::MultiplyInto(Limb* r, const Limb* a, std::size_t an) const {
   Field2::Convolve(x2, n_, a, an, transforms_.data() + n_, roots_.Of(1), roots_.Of(1) + m);
   Field3::Convolve(x3, n_, a, an, transforms_.data() + 2 * n_, roots_.Of(2), roots_.Of(2) + m);
   JoinResidues(r, an + bn_, x1, x2, x3);
+}
+
+void NttFactor::SquareInto(Limb* r) const {
+  LimbVector residues(3 * n_);
+  Limb* x1 = residues.data();
+  Limb* x2 = x1 + n_;
+  Limb* x3 = x2 + n_;
+  const std::size_t m = roots_.Points();
+  Field1::ConvolveSquare(x1, n_, transforms_.data(), roots_.Of(0) + m);
+  Field2::ConvolveSquare(x2, n_, transforms_.data() + n_, roots_.Of(1) + m);
+  Field3::ConvolveSquare(x3, n_, transforms_.data() + 2 * n_, roots_.Of(2) + m);
+  JoinResidues(r, 2 * bn_, x1, x2, x3);
 }
 
 void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {

@@ -12,6 +12,13 @@ namespace hugeint {
 // The transform length for products of productLength limbs.
 std::size_t NttPoints(std::size_t productLength);
 
+// A root of unity w < P with its quotient floor(w * 2^64 / P), which turns
+// a product by w into one high and two low multiplications.
+struct NttRoot {
+  Limb value;
+  Limb quotient;
+};
+
 // The roots of unity of the three primes, for transforms of up to Points()
 // points; one set serves every shorter transform too.
 class NttRoots {
@@ -19,11 +26,11 @@ class NttRoots {
   explicit NttRoots(std::size_t points);
   std::size_t Points() const { return points_; }
   // For prime p (0..2): the roots, then the inverse roots.
-  const Limb* Of(int p) const { return tables_.data() + 2 * points_ * static_cast<std::size_t>(p); }
+  const NttRoot* Of(int p) const { return tables_.data() + 2 * points_ * static_cast<std::size_t>(p); }
 
  private:
   std::size_t points_;
-  LimbVector tables_;
+  std::vector<NttRoot, HeapAllocator<NttRoot>> tables_;
 };
 
 // One factor b[0..bn), transformed once for products of up to productLength
@@ -36,6 +43,9 @@ class NttFactor {
   // r[0..an+bn) := a[0..an) * b; an + bn is at most productLength, and r
   // overlaps neither a nor b.
   void MultiplyInto(Limb* r, const Limb* a, std::size_t an) const;
+  // r[0..2bn) := b * b, from the transform alone; 2bn is at most
+  // productLength.
+  void SquareInto(Limb* r) const;
 
  private:
   const NttRoots& roots_;
