@@ -10,12 +10,12 @@
 
 int main() {
   return Kestrane::RunProgram({
-      {"pi10m", pi10m::Initialization, pi10m::Finalization},
-      {"cRandomIOS", cRandomIOS::Initialization, cRandomIOS::Finalization},
-      {"cHugeIntIOS", cHugeIntIOS::Initialization, cHugeIntIOS::Finalization},
-      {"DataSet", DataSet::Initialization, DataSet::Finalization},
-      {"Tessaloom", Tessaloom::Initialization, Tessaloom::Finalization},
-      {"cRandom", cRandom::Initialization, cRandom::Finalization},
-      {"cHugeInt", cHugeInt::Initialization, cHugeInt::Finalization},
+      {pi10m::Initialization, pi10m::Finalization},
+      {cRandomIOS::Initialization, cRandomIOS::Finalization},
+      {cHugeIntIOS::Initialization, cHugeIntIOS::Finalization},
+      {DataSet::Initialization, DataSet::Finalization},
+      {Tessaloom::Initialization, Tessaloom::Finalization},
+      {cRandom::Initialization, cRandom::Finalization},
+      {cHugeInt::Initialization, cHugeInt::Finalization},
   });
 }

@@ -4,13 +4,11 @@
 // When an initialisation fails, the units already started are finalised in
 // reverse and the failure goes on to the caller.
 #include <cstddef>
-#include <string_view>
 #include <vector>
 
 namespace rtl {
 
 struct UnitEntry {
-  std::string_view Name;
   void (*Initialization)();
   void (*Finalization)();
 };

@@ -48,9 +48,9 @@ void FinFailing() { journal += "-failing;"; }
 TEST(Startup, TheUnitsStartBeforeTheWindowAndEndAfterTheFormIsDestroyed) {
   journal.clear();
   const int status = Kestrane::RunProgram({
-      {"first", InitFirst, FinFirst},
-      {"Tessaloom", Tessaloom::Initialization, Tessaloom::Finalization},
-      {"last", InitLast, FinLast},
+      {InitFirst, FinFirst},
+      {Tessaloom::Initialization, Tessaloom::Finalization},
+      {InitLast, FinLast},
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(journal, "+first;+last;window shown;-last (form gone);-first;");
@@ -60,9 +60,9 @@ TEST(Startup, AFailingInitialisationFinalisesTheStartedUnitsAndShowsNoWindow) {
   journal.clear();
   testing::internal::CaptureStderr();
   const int status = Kestrane::RunProgram({
-      {"first", InitFirst, FinFirst},
-      {"failing", InitFailing, FinFailing},
-      {"last", InitLast, FinLast},
+      {InitFirst, FinFirst},
+      {InitFailing, FinFailing},
+      {InitLast, FinLast},
   });
   const std::string report = testing::internal::GetCapturedStderr();
   EXPECT_NE(status, 0);

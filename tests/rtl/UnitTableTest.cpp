@@ -25,7 +25,7 @@ void Fin3() { journal += "-3"; }
 TEST(UnitTable, InitialisesForwardAndFinalisesBackward) {
   journal.clear();
   failSecond = false;
-  rtl::UnitTable units({{"one", Init1, Fin1}, {"two", Init2, Fin2}, {"three", Init3, Fin3}});
+  rtl::UnitTable units({{Init1, Fin1}, {Init2, Fin2}, {Init3, Fin3}});
   units.InitializeUnits();
   units.FinalizeUnits();
   units.FinalizeUnits();  // a second halt finalises nothing again
@@ -35,7 +35,7 @@ TEST(UnitTable, InitialisesForwardAndFinalisesBackward) {
 TEST(UnitTable, AFailedInitialisationFinalisesTheStartedUnitsAndGoesOn) {
   journal.clear();
   failSecond = true;
-  rtl::UnitTable units({{"one", Init1, Fin1}, {"two", Init2, Fin2}, {"three", Init3, Fin3}});
+  rtl::UnitTable units({{Init1, Fin1}, {Init2, Fin2}, {Init3, Fin3}});
   EXPECT_THROW(units.InitializeUnits(), rtl::EOutOfMemory);
   units.FinalizeUnits();
   EXPECT_EQ(journal, "+1-1");

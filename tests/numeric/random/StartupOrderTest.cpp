@@ -30,13 +30,13 @@ void ProbeAndMoveTheClock() {
 TEST(StartupOrder, EachPairIsSeededOnceAtItsPlace) {
   testclock::Play({rtl::EncodeDateTime(2017, 3, 14, 15, 9, 26, 535)});
   rtl::UnitTable units({
-      {"pi10m", Probe, nullptr},
-      {"cRandomIOS", cRandomIOS::Initialization, cRandomIOS::Finalization},
-      {"cHugeIntIOS", Probe, nullptr},
-      {"DataSet", ProbeAndMoveTheClock, nullptr},
-      {"Tessaloom", Probe, nullptr},
-      {"cRandom", cRandom::Initialization, cRandom::Finalization},
-      {"cHugeInt", Probe, Probe},
+      {Probe, nullptr},
+      {cRandomIOS::Initialization, cRandomIOS::Finalization},
+      {Probe, nullptr},
+      {ProbeAndMoveTheClock, nullptr},
+      {Probe, nullptr},
+      {cRandom::Initialization, cRandom::Finalization},
+      {Probe, Probe},
   });
   units.InitializeUnits();
   units.FinalizeUnits();
