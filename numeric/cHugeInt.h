@@ -1,5 +1,5 @@
 #pragma once
-// Unit cHugeInt.
+// Unit cHugeInt: it holds its place in the start-up order and nothing else.
 
 namespace cHugeInt {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "numeric/DecimalLimbs.h"
-#include "numeric/WordDivision.h"
+#include "numeric/limbs/DecimalLimbs.h"
+#include "numeric/limbs/WordDivision.h"
 #include "rtl/Exceptions.h"
 
 namespace cHugeIntIOS {
@@ -302,7 +302,7 @@ void DivideCopies(HugeWord& A, HugeWord& B, HugeWord& Q, HugeWord& R) {
   const std::int32_t m = B.Used;
   if (m == 1) {
     HugeWordSetSize(Q, n);
-    HugeWordAssignWord32(R, hugeint::DivideByWord(Q.Data, A.Data, n, B.Data[0]));
+    HugeWordAssignWord32(R, limbs::DivideByWord(Q.Data, A.Data, n, B.Data[0]));
     HugeWordNormalise(Q);
     return;
   }
@@ -321,7 +321,7 @@ void DivideCopies(HugeWord& A, HugeWord& B, HugeWord& Q, HugeWord& R) {
   for (std::int32_t i = m - 1; i > 0 && shift != 0; --i) B.Data[i] = (B.Data[i] << shift) | (B.Data[i - 1] >> (32 - shift));
   B.Data[0] <<= shift;
   HugeWordSetSize(Q, n - m + 1);
-  hugeint::DivideLong(Q.Data, u, n, B.Data, m);
+  limbs::DivideLong(Q.Data, u, n, B.Data, m);
   HugeWordNormalise(Q);
   HugeWordSetSize(R, m);
   for (std::int32_t i = 0; i < m - 1; ++i) R.Data[i] = shift == 0 ? u[i] : (u[i] >> shift) | (u[i + 1] << (32 - shift));
@@ -376,13 +376,13 @@ void ReadDecimal(const char16_t* text, std::size_t length, HugeWord& A) {
   HugeWordAssignZero(A);
   std::size_t digits = 0;
   while (digits < length && text[digits] >= u'0' && text[digits] <= u'9') ++digits;
-  const hugeint::LimbVector limbs = hugeint::DecimalToLimbs(text, digits);
-  if (!limbs.empty()) {
-    const bool topHalfUsed = (limbs.back() >> 32) != 0;
-    const std::size_t words = 2 * limbs.size() - (topHalfUsed ? 0 : 1);
+  const limbs::LimbVector value = limbs::DecimalToLimbs(text, digits);
+  if (!value.empty()) {
+    const bool topHalfUsed = (value.back() >> 32) != 0;
+    const std::size_t words = 2 * value.size() - (topHalfUsed ? 0 : 1);
     if (words > static_cast<std::size_t>(kMaxWords)) throw rtl::EIntOverflow(u"Integer overflow");
     HugeWordSetSize(A, static_cast<std::int32_t>(words));
-    std::memcpy(A.Data, limbs.data(), words * sizeof(std::uint32_t));
+    std::memcpy(A.Data, value.data(), words * sizeof(std::uint32_t));
   }
   // The digits before the offending character stay in A.
   if (digits < length) RaiseConvertError();

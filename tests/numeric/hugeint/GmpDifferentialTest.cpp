@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "numeric/LimbMultiply.h"
+#include "numeric/limbs/LimbMultiply.h"
 #include "numeric/cHugeIntIOS.h"
 #include "tests/numeric/hugeint/HugeWordTesting.h"
 
@@ -158,7 +158,7 @@ TEST_F(Differential, AddWord32AndMultiplyWord8) {
 // The product behind the conversion, at the sizes where schoolbook,
 // Karatsuba (balanced and by slices) and the transform take over.
 TEST_F(Differential, LimbProducts) {
-  using hugeint::Limb;
+  using limbs::Limb;
   const std::size_t sizes[][2] = {{1, 1},       {23, 23},     {24, 24},    {25, 24},   {47, 24},
                                   {48, 24},     {49, 25},     {300, 170},  {1000, 37}, {1799, 1799},
                                   {1800, 1800}, {5000, 1800}, {6000, 5999}, {9000, 2000}};
@@ -170,12 +170,12 @@ TEST_F(Differential, LimbProducts) {
     std::vector<Limb> x(size[0]), y(size[1]), product(size[0] + size[1]);
     mpz_export(x.data(), nullptr, -1, 8, 0, 0, a.z);
     mpz_export(y.data(), nullptr, -1, 8, 0, 0, b.z);
-    hugeint::MultiplyLimbs(product.data(), x.data(), x.size(), y.data(), y.size());
+    limbs::MultiplyLimbs(product.data(), x.data(), x.size(), y.data(), y.size());
     std::vector<Limb> wanted(product.size());
     mpz_export(wanted.data(), nullptr, -1, 8, 0, 0, expected.z);
     ASSERT_EQ(product, wanted) << size[0] << "x" << size[1];
 
-    hugeint::MultiplyLimbs(product.data(), y.data(), y.size(), x.data(), x.size());
+    limbs::MultiplyLimbs(product.data(), y.data(), y.size(), x.data(), x.size());
     ASSERT_EQ(product, wanted) << size[1] << "x" << size[0];
   }
   // Squares, the same array on both sides.
@@ -186,7 +186,7 @@ TEST_F(Differential, LimbProducts) {
     std::vector<Limb> x(n), product(2 * n), wanted(2 * n);
     mpz_export(x.data(), nullptr, -1, 8, 0, 0, a.z);
     mpz_export(wanted.data(), nullptr, -1, 8, 0, 0, expected.z);
-    hugeint::MultiplyLimbs(product.data(), x.data(), n, x.data(), n);
+    limbs::MultiplyLimbs(product.data(), x.data(), n, x.data(), n);
     ASSERT_EQ(product, wanted) << n;
   }
 }

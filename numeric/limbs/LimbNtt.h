@@ -5,9 +5,9 @@
 // far below the primes' product (about 2^186), so the product is exact.
 #include <cstddef>
 
-#include "numeric/LimbVector.h"
+#include "numeric/limbs/LimbVector.h"
 
-namespace hugeint {
+namespace limbs {
 
 // The transform length for products of productLength limbs.
 std::size_t NttPoints(std::size_t productLength);
@@ -58,4 +58,4 @@ class NttFactor {
 // neither operand; a and b may be the same array.
 void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn);
 
-}  // namespace hugeint
+}  // namespace limbs

@@ -3,9 +3,9 @@
 // the middle range, a number-theoretic transform (LimbNtt.h) for long ones.
 #include <cstddef>
 
-#include "numeric/LimbVector.h"
+#include "numeric/limbs/LimbVector.h"
 
-namespace hugeint {
+namespace limbs {
 
 // From this many limbs in the shorter operand on, the transform is the fastest.
 inline constexpr std::size_t kNttThreshold = 1800;
@@ -14,4 +14,4 @@ inline constexpr std::size_t kNttThreshold = 1800;
 // neither operand; a and b may be the same array.
 void MultiplyLimbs(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn);
 
-}  // namespace hugeint
+}  // namespace limbs

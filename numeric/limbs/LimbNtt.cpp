@@ -1,10 +1,10 @@
-#include "numeric/LimbNtt.h"
+#include "numeric/limbs/LimbNtt.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 
-namespace hugeint {
+namespace limbs {
 namespace {
 
 // Arithmetic modulo a prime P = c * 2^32 + 1 < 2^62. The transforms keep
@@ -266,4 +266,4 @@ void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::siz
   NttFactor(roots, b, bn, an + bn).MultiplyInto(r, a, an);
 }
 
-}  // namespace hugeint
+}  // namespace limbs

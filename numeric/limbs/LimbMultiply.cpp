@@ -1,11 +1,11 @@
-#include "numeric/LimbMultiply.h"
+#include "numeric/limbs/LimbMultiply.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "numeric/LimbNtt.h"
+#include "numeric/limbs/LimbNtt.h"
 
-namespace hugeint {
+namespace limbs {
 namespace {
 
 // Below this many limbs in the shorter operand the schoolbook product wins.
@@ -166,4 +166,4 @@ void MultiplyLimbs(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::s
   MultiplyWithScratch(r, a, an, b, bn, scratch.data());
 }
 
-}  // namespace hugeint
+}  // namespace limbs

@@ -4,12 +4,12 @@
 // is read as high * 10^(19 * 2^k) + low, the low half holding 2^k chunks.
 #include <cstddef>
 
-#include "numeric/LimbVector.h"
+#include "numeric/limbs/LimbVector.h"
 
-namespace hugeint {
+namespace limbs {
 
 // The value of digits[0..count), each '0'..'9', most significant first; the
 // result has no zero limb at the top (zero is empty).
 LimbVector DecimalToLimbs(const char16_t* digits, std::size_t count);
 
-}  // namespace hugeint
+}  // namespace limbs

@@ -1,6 +1,6 @@
-#include "numeric/WordDivision.h"
+#include "numeric/limbs/WordDivision.h"
 
-namespace hugeint {
+namespace limbs {
 
 std::uint32_t DivideByWord(std::uint32_t* q, const std::uint32_t* u, std::int32_t n, std::uint32_t d) {
   std::uint64_t r = 0;
@@ -53,4 +53,4 @@ void DivideLong(std::uint32_t* q, std::uint32_t* u, std::int32_t n, const std::u
   }
 }
 
-}  // namespace hugeint
+}  // namespace limbs

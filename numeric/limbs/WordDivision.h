@@ -3,7 +3,7 @@
 // proportional to the quotient's length times the divisor's.
 #include <cstdint>
 
-namespace hugeint {
+namespace limbs {
 
 // q[0..n) := u[0..n) div d and gives u mod d; d is not 0; q may be u.
 std::uint32_t DivideByWord(std::uint32_t* q, const std::uint32_t* u, std::int32_t n, std::uint32_t d);
@@ -14,4 +14,4 @@ std::uint32_t DivideByWord(std::uint32_t* q, const std::uint32_t* u, std::int32_
 // and u[0..m) the remainder, still shifted.
 void DivideLong(std::uint32_t* q, std::uint32_t* u, std::int32_t n, const std::uint32_t* v, std::int32_t m);
 
-}  // namespace hugeint
+}  // namespace limbs

@@ -10,7 +10,7 @@
 
 #include "rtl/Exceptions.h"
 
-namespace hugeint {
+namespace limbs {
 
 using Limb = std::uint64_t;
 using DoubleLimb = unsigned __int128;
@@ -33,4 +33,4 @@ struct HeapAllocator {
 
 using LimbVector = std::vector<Limb, HeapAllocator<Limb>>;
 
-}  // namespace hugeint
+}  // namespace limbs

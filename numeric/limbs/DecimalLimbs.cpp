@@ -1,13 +1,13 @@
-#include "numeric/DecimalLimbs.h"
+#include "numeric/limbs/DecimalLimbs.h"
 
 #include <algorithm>
 #include <bit>
 #include <optional>
 
-#include "numeric/LimbMultiply.h"
-#include "numeric/LimbNtt.h"
+#include "numeric/limbs/LimbMultiply.h"
+#include "numeric/limbs/LimbNtt.h"
 
-namespace hugeint {
+namespace limbs {
 namespace {
 
 constexpr std::size_t kChunkDigits = 19;
@@ -130,4 +130,4 @@ LimbVector DecimalToLimbs(const char16_t* digits, std::size_t count) {
   return Read(chunks.data(), chunks.size(), powers);
 }
 
-}  // namespace hugeint
+}  // namespace limbs
