@@ -5,8 +5,8 @@ namespace rtl {
 void UnitTable::InitializeUnits() {
   try {
     while (started_ < units_.size()) {
-      if (units_[started_].Initialization) units_[started_].Initialization();
-      ++started_;
+      const UnitEntry& unit = units_[started_++];
+      if (unit.Initialization) unit.Initialization();
     }
   } catch (...) {
     FinalizeUnits();

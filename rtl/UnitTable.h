@@ -1,8 +1,9 @@
 #pragma once
 // The program's units in their order of initialisation. Initialisations run
-// forward; finalisations run backward and only for the units that started.
-// When an initialisation fails, the units already started are finalised in
-// reverse and the failure goes on to the caller.
+// forward; finalisations run backward for every unit whose initialisation
+// began. When an initialisation fails, that unit and the ones before it are
+// finalised in reverse (so a finalisation must cope with a partly filled
+// state), and the failure goes on to the caller.
 #include <cstddef>
 #include <vector>
 
@@ -24,7 +25,7 @@ class UnitTable {
 
  private:
   std::vector<UnitEntry> units_;
-  std::size_t started_ = 0;  // units_[0 .. started_) have been initialised
+  std::size_t started_ = 0;  // the initialisations of units_[0 .. started_) have begun
 };
 
 }  // namespace rtl

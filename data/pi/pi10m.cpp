@@ -27,9 +27,11 @@ void Initialization() {
   }
 }
 
+// Also after a fill that ran out of memory part way: the blocks not yet
+// filled are empty and skipped.
 void Finalization() {
   for (std::int32_t i = 1; i <= PiBlockCount; ++i) {
-    rtl::UnicodeString().swap(PiDigitBlocks[i]);
+    if (!PiDigitBlocks[i].empty()) rtl::UnicodeString().swap(PiDigitBlocks[i]);
   }
 }
 

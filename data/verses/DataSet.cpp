@@ -16,8 +16,12 @@ rtl::UnicodeString Piece(std::int32_t n, int k) {
   return rtl::UnicodeString(first, first + piece.length);
 }
 
+// Empties the filled elements, also after a fill that ran out of memory part
+// way: the elements not yet filled are empty and skipped.
 void Release(rtl::Table<rtl::UnicodeString, VerseCount>& table) {
-  for (std::int32_t n = 1; n <= VerseCount; ++n) rtl::UnicodeString().swap(table[n]);
+  for (std::int32_t n = 1; n <= VerseCount; ++n) {
+    if (!table[n].empty()) rtl::UnicodeString().swap(table[n]);
+  }
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(Startup, TheUnitsStartBeforeTheWindowAndEndAfterTheFormIsDestroyed) {
   EXPECT_EQ(journal, "+first;+last;window shown;-last (form gone);-first;");
 }
 
-TEST(Startup, AFailingInitialisationFinalisesTheStartedUnitsAndShowsNoWindow) {
+TEST(Startup, AFailingInitialisationFinalisesItsUnitAndTheStartedOnesAndShowsNoWindow) {
   journal.clear();
   testing::internal::CaptureStderr();
   const int status = Kestrane::RunProgram({
@@ -67,7 +67,7 @@ TEST(Startup, AFailingInitialisationFinalisesTheStartedUnitsAndShowsNoWindow) {
   const std::string report = testing::internal::GetCapturedStderr();
   EXPECT_NE(status, 0);
   EXPECT_NE(report.find("Out of memory"), std::string::npos) << report;
-  EXPECT_EQ(journal, "+first;-first;");
+  EXPECT_EQ(journal, "+first;-failing;-first;");
   EXPECT_EQ(Tessaloom::Form1, nullptr);
   EXPECT_TRUE(NoWidgetLeft());
 }

@@ -14,13 +14,12 @@ bool failSecond = false;
 void Init1() { journal += "+1"; }
 void Fin1() { journal += "-1"; }
 void Init2() {
-  if (failSecond) throw rtl::EOutOfMemory();
   journal += "+2";
+  if (failSecond) throw rtl::EOutOfMemory();
 }
 void Fin2() { journal += "-2"; }
 void Init3() { journal += "+3"; }
 void Fin3() { journal += "-3"; }
-
 
 TEST(UnitTable, InitialisesForwardAndFinalisesBackward) {
   journal.clear();
@@ -32,13 +31,15 @@ TEST(UnitTable, InitialisesForwardAndFinalisesBackward) {
   EXPECT_EQ(journal, "+1+2+3-3-2-1");
 }
 
-TEST(UnitTable, AFailedInitialisationFinalisesTheStartedUnitsAndGoesOn) {
+// The failing unit counts as started: it is finalised first, then the units
+// before it, and the units after it never run.
+TEST(UnitTable, AFailedInitialisationFinalisesItsUnitAndTheStartedOnesAndGoesOn) {
   journal.clear();
   failSecond = true;
   rtl::UnitTable units({{Init1, Fin1}, {Init2, Fin2}, {Init3, Fin3}});
   EXPECT_THROW(units.InitializeUnits(), rtl::EOutOfMemory);
   units.FinalizeUnits();
-  EXPECT_EQ(journal, "+1-1");
+  EXPECT_EQ(journal, "+1+2-2-1");
 }
 
 }  // namespace
