@@ -53,6 +53,14 @@ inline std::vector<std::uint32_t> WordsOfDecimal(const std::string& decimal) {
   return WordsOf(value.z);
 }
 
+// The 64-bit limbs of a non-negative value that fits in `count` of them,
+// least significant first, zero limbs above the value.
+inline std::vector<std::uint64_t> LimbsOf(const mpz_t value, std::size_t count) {
+  std::vector<std::uint64_t> limbs(count);
+  mpz_export(limbs.data(), nullptr, -1, sizeof(std::uint64_t), 0, 0, value);
+  return limbs;
+}
+
 // A := |value|, through the unit's own storage routines.
 inline void Assign(cHugeIntIOS::HugeWord& a, const mpz_t value) {
   const std::size_t words = (mpz_sizeinbase(value, 2) + 31) / 32;

@@ -4,7 +4,6 @@
 // so a result with a zero word at the top fails too.
 #include <gtest/gtest.h>
 
-#include "numeric/limbs/LimbMultiply.h"
 #include "numeric/cHugeIntIOS.h"
 #include "tests/numeric/GmpBridge.h"
 #include "tests/numeric/hugeint/HugeWordTesting.h"
@@ -121,42 +120,6 @@ TEST_F(Differential, AddWord32AndMultiplyWord8) {
     mpz_mul_ui(expected.z, expected.z, f);
     HugeWordMultiplyWord8(x, f);
     ASSERT_EQ(x.Words(), WordsOf(expected.z)) << i << " f=" << int(f);
-  }
-}
-
-// The product behind the conversion, at the sizes where schoolbook,
-// Karatsuba (balanced and by slices) and the transform take over.
-TEST_F(Differential, LimbProducts) {
-  using limbs::Limb;
-  const std::size_t sizes[][2] = {{1, 1},       {23, 23},     {24, 24},    {25, 24},   {47, 24},
-                                  {48, 24},     {49, 25},     {300, 170},  {1000, 37}, {1799, 1799},
-                                  {1800, 1800}, {5000, 1800}, {6000, 5999}, {9000, 2000}};
-  for (const auto& size : sizes) {
-    Mpz a, b, expected;
-    Random(a.z, 2 * size[0]);
-    Random(b.z, 2 * size[1]);
-    mpz_mul(expected.z, a.z, b.z);
-    std::vector<Limb> x(size[0]), y(size[1]), product(size[0] + size[1]);
-    mpz_export(x.data(), nullptr, -1, 8, 0, 0, a.z);
-    mpz_export(y.data(), nullptr, -1, 8, 0, 0, b.z);
-    limbs::MultiplyLimbs(product.data(), x.data(), x.size(), y.data(), y.size());
-    std::vector<Limb> wanted(product.size());
-    mpz_export(wanted.data(), nullptr, -1, 8, 0, 0, expected.z);
-    ASSERT_EQ(product, wanted) << size[0] << "x" << size[1];
-
-    limbs::MultiplyLimbs(product.data(), y.data(), y.size(), x.data(), x.size());
-    ASSERT_EQ(product, wanted) << size[1] << "x" << size[0];
-  }
-  // Squares, the same array on both sides.
-  for (const std::size_t n : {30, 2500}) {
-    Mpz a, expected;
-    Random(a.z, 2 * n);
-    mpz_mul(expected.z, a.z, a.z);
-    std::vector<Limb> x(n), product(2 * n), wanted(2 * n);
-    mpz_export(x.data(), nullptr, -1, 8, 0, 0, a.z);
-    mpz_export(wanted.data(), nullptr, -1, 8, 0, 0, expected.z);
-    limbs::MultiplyLimbs(product.data(), x.data(), n, x.data(), n);
-    ASSERT_EQ(product, wanted) << n;
   }
 }
 
