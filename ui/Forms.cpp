@@ -12,9 +12,9 @@
 #include <set>
 
 #include "ui/Edit.h"
-#include "ui/ErrorDialog.h"
+#include "ui/ErrorDialog_p.h"
 #include "ui/Memo.h"
-#include "ui/QtText.h"
+#include "ui/QtText_p.h"
 #include "ui/StdCtrls.h"
 
 namespace ui {

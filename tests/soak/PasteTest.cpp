@@ -11,7 +11,7 @@
 #include "app/Tessaloom.h"
 #include "rtl/Exceptions.h"
 #include "tests/ui/QtTestSupport.h"
-#include "ui/QtText.h"
+#include "ui/QtText_p.h"
 
 namespace {
 
