@@ -6,6 +6,7 @@
 
 #include "data/pi/pi10m.h"
 #include "data/verses/DataSet.h"
+#include "numeric/ScopedRecord.h"
 #include "numeric/cHugeIntIOS.h"
 #include "rtl/StrToInt.h"
 #include "rtl/WrapText.h"
@@ -21,6 +22,7 @@ TForm1* Form1 = nullptr;
 namespace {
 
 using cHugeIntIOS::HugeInt;
+using cHugeIntIOS::ScopedRecord;
 using DataSet::VerseCount;
 using pi10m::PiBlockLength;
 using pi10m::PiDigitBlocks;
@@ -29,25 +31,6 @@ using rtl::UnicodeString;
 
 constexpr std::int32_t PiLineLength = 32;
 constexpr int VerseTextWidth = 32;
-
-// The big integers of one Pi Position request, released on every way out of
-// it, an exception included. Value-initialised records hold no storage, so
-// releasing one that was never given a value is harmless.
-class PiRequestValues {
- public:
-  PiRequestValues() = default;
-  PiRequestValues(const PiRequestValues&) = delete;
-  PiRequestValues& operator=(const PiRequestValues&) = delete;
-  ~PiRequestValues() {
-    cHugeIntIOS::HugeIntFinalise(Number);
-    cHugeIntIOS::HugeIntFinalise(Modulus);
-    cHugeIntIOS::HugeIntFinalise(Remainder);
-  }
-
-  HugeInt Number{};
-  HugeInt Modulus{};
-  HugeInt Remainder{};
-};
 
 // The first p digits of pi: blocks 1..b whole and k digits of block b + 1.
 // Block b + 1 is looked up even when no digit of it is taken, so a count
@@ -79,13 +62,13 @@ std::int32_t PiPositionLookup(ui::TMemoLines& Lines, std::int32_t n) {
   Lines.Add(r > 0 ? digits.substr(static_cast<std::size_t>(p - r)) : UnicodeString());
   Lines.Add(u" ");
 
-  PiRequestValues values;
-  cHugeIntIOS::HugeIntInitZero(values.Number);
-  cHugeIntIOS::HugeIntInitZero(values.Remainder);
-  cHugeIntIOS::HugeIntInitInt32(values.Modulus, VerseCount);
-  cHugeIntIOS::StrToHugeInt(digits, values.Number);
-  cHugeIntIOS::HugeIntMod(values.Number, values.Modulus, values.Remainder);
-  return cHugeIntIOS::HugeIntToInt32(values.Remainder);
+  // Released on every way out, an exception included.
+  ScopedRecord<HugeInt> number;
+  ScopedRecord<HugeInt> remainder;
+  const ScopedRecord<HugeInt> modulus(VerseCount);
+  cHugeIntIOS::StrToHugeInt(digits, number);
+  cHugeIntIOS::HugeIntMod(number, modulus, remainder);
+  return cHugeIntIOS::HugeIntToInt32(remainder);
 }
 
 // The fields of a VerseRecord, "<number>";"<reference>";"<text>", cut at its

@@ -63,22 +63,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Operands(data, size, slots[kDividend].expected.z, slots[kDivisor].expected.z);
   mpz_set_si(slots[kQuotient].expected.z, -7);
   mpz_set_si(slots[kRemainder].expected.z, 7);
-  for (Slot& slot : slots) fuzz::Assign(slot.record.h, slot.expected.z);
+  for (Slot& slot : slots) fuzz::Assign(slot.record, slot.expected.z);
 
   fuzz::Mpz a, b;
   mpz_set(a.z, slots[kDividend].expected.z);
   mpz_set(b.z, slots[kDivisor].expected.z);
-  HugeInt& A = slots[kDividend].record.h;
-  HugeInt& B = slots[records == 3 ? kDividend : kDivisor].record.h;
+  HugeInt& A = slots[kDividend].record;
+  HugeInt& B = slots[records == 3 ? kDividend : kDivisor].record;
   const int q = records == 1 ? kDividend : records == 2 ? kDivisor : kQuotient;
   const int r = records == 1 ? kDivisor : records == 2 ? kDividend : kRemainder;
 
   const bool zeroDivisor = mpz_sgn(b.z) == 0;
   try {
     if (modOnly) {
-      HugeIntMod(A, B, slots[r].record.h);
+      HugeIntMod(A, B, slots[r].record);
     } else {
-      HugeIntDivideHugeInt(A, B, slots[q].record.h, slots[r].record.h);
+      HugeIntDivideHugeInt(A, B, slots[q].record, slots[r].record);
     }
     fuzz::Check(!zeroDivisor, "no error for a zero divisor");
     if (!modOnly) mpz_tdiv_q(slots[q].expected.z, a.z, b.z);
@@ -89,6 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(zeroDivisor, "EDivByZero for a nonzero divisor");
     fuzz::Check(e.Message() == u"Division by zero", "wrong message", rtl::ToUtf8(e.Message()));
   }
-  for (int i = 0; i < 4; ++i) fuzz::CheckInt(slots[i].record.h, slots[i].expected.z, names[i]);
+  for (int i = 0; i < 4; ++i) fuzz::CheckInt(slots[i].record, slots[i].expected.z, names[i]);
   return 0;
 }

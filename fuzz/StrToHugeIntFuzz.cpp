@@ -30,7 +30,7 @@ void ValueOfDigits(mpz_t out, std::u16string_view digits) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const rtl::UnicodeString text = fuzz::TextOf(data, size);
   fuzz::Int parsed;
-  HugeIntAssignInt32(parsed.h, kEarlier);
+  HugeIntAssignInt32(parsed, kEarlier);
 
   const bool negative = text.starts_with(u'-');
   const std::u16string_view digitPart = std::u16string_view(text).substr(negative ? 1 : 0);
@@ -41,21 +41,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ValueOfDigits(expected.z, digitPart.substr(0, firstOther));
   if (negative) mpz_neg(expected.z, expected.z);
   try {
-    StrToHugeInt(text, parsed.h);
+    StrToHugeInt(text, parsed);
     fuzz::Check(valid, "accepted an invalid text", rtl::ToUtf8(text));
-    fuzz::CheckInt(parsed.h, expected.z, "parsed value");
+    fuzz::CheckInt(parsed, expected.z, "parsed value");
   } catch (const rtl::EConvertError& e) {
     fuzz::Check(!valid, "rejected a valid text", rtl::ToUtf8(text));
     fuzz::Check(e.Message() == u"Convert error", "wrong message", rtl::ToUtf8(e.Message()));
-    fuzz::CheckWord(parsed.h.Value, "record after a failed parse");
+    fuzz::CheckWord(parsed.Value, "record after a failed parse");
     fuzz::Mpz magnitude;
-    fuzz::MagnitudeOf(magnitude.z, parsed.h.Value);
+    fuzz::ToMpz(magnitude.z, parsed.Value);
     if (text.empty()) {
-      fuzz::Check(parsed.h.Sign == 1 && mpz_cmp_si(magnitude.z, kEarlier) == 0, "an empty text changed the record");
+      fuzz::Check(parsed.Sign == 1 && mpz_cmp_si(magnitude.z, kEarlier) == 0, "an empty text changed the record");
     } else if (digitPart.empty()) {
-      fuzz::Check(parsed.h.Sign == -1 && mpz_cmp_si(magnitude.z, kEarlier) == 0, "a lone '-' did not set only the sign");
+      fuzz::Check(parsed.Sign == -1 && mpz_cmp_si(magnitude.z, kEarlier) == 0, "a lone '-' did not set only the sign");
     } else {
-      fuzz::Check(parsed.h.Sign == (negative ? -1 : 1), "wrong sign after a failed parse");
+      fuzz::Check(parsed.Sign == (negative ? -1 : 1), "wrong sign after a failed parse");
       fuzz::Check(mpz_cmpabs(magnitude.z, expected.z) == 0, "wrong digits kept before the first other character",
                   fuzz::Decimal(magnitude.z) + " instead of " + fuzz::Decimal(expected.z));
     }

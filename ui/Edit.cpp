@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <limits>
 
-#include "ui/QtText.h"
+#include "ui/QtText_p.h"
 
 namespace ui {
 

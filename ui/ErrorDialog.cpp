@@ -1,4 +1,4 @@
-#include "ui/ErrorDialog.h"
+#include "ui/ErrorDialog_p.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDialog>
@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ui/QtText.h"
+#include "ui/QtText_p.h"
 
 namespace ui {
 

@@ -7,13 +7,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <iterator>
 #include <memory>
 #include <set>
 
 #include "ui/Edit.h"
-#include "ui/ErrorDialog.h"
+#include "ui/ErrorDialog_p.h"
 #include "ui/Memo.h"
-#include "ui/QtText.h"
+#include "ui/QtText_p.h"
 #include "ui/StdCtrls.h"
 
 namespace ui {
@@ -45,8 +46,8 @@ class FormWindow final : public QWidget {
 };
 
 struct ControlClass {
-  std::string_view name;
-  TControl* (*create)(TComponent* owner);
+  std::string_view Name;
+  TControl* (*Create)(TComponent* owner);
 };
 
 template <class T>
@@ -60,17 +61,11 @@ constexpr ControlClass kControlClasses[] = {
     {"TMemo", CreateControl<TMemo>},   {"TLabel", CreateControl<TLabel>},
 };
 
-template <class Entry, std::size_t N>
-const Entry* FindByName(const Entry (&entries)[N], std::string_view name) {
-  for (const Entry& entry : entries) {
-    if (entry.name == name) return &entry;
-  }
-  return nullptr;
-}
-
-template <class Entry>
-const Entry* FindByName(const std::vector<Entry>& entries, std::string_view name) {
-  for (const Entry& entry : entries) {
+// The entry of that Name in a table of control classes, published fields or
+// published methods; null when there is none.
+template <class Entries>
+auto FindByName(const Entries& entries, std::string_view name) -> decltype(&*std::begin(entries)) {
+  for (const auto& entry : entries) {
     if (entry.Name == name) return &entry;
   }
   return nullptr;
@@ -97,7 +92,7 @@ class FormLoader {
     const ControlClass* controlClass = FindByName(kControlClasses, object.className);
     if (!controlClass) ResourceError(object.line, "class " + object.className + " not found");
     if (!names_.insert(object.name).second) ResourceError(object.line, "a second control named " + object.name);
-    TControl* control = controlClass->create(&form_);
+    TControl* control = controlClass->Create(&form_);
     control->SetName(object.name);
     control->SetParent(&parent);
     const TPublishedField* field = FindByName(class_.Fields, object.name);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "rtl/Exceptions.h"
-#include "ui/MemoView.h"
+#include "ui/MemoView_p.h"
 
 namespace ui {
 

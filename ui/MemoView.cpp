@@ -1,4 +1,4 @@
-#include "ui/MemoView.h"
+#include "ui/MemoView_p.h"
 
 #include <QApplication>
 #include <QClipboard>

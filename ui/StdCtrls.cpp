@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/QtText.h"
+#include "ui/QtText_p.h"
 
 namespace ui {
 

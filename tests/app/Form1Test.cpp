@@ -33,16 +33,8 @@ const std::vector<rtl::UnicodeString> kPiPositionInstructions = {
     u"King James version of the Holy Bible.",
 };
 
-class Form1 : public testing::Test {
+class Form1 : public ShownFormTest<TForm1, WindowReady::Active> {
  protected:
-  void SetUp() override {
-    form_->LoadFromResource(TForm1::ClassInfo());
-    form_->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
-    Window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
-  }
-
   QWidget* Window() const { return form_->Widget(); }
   QWindow* Screen() const { return Window()->windowHandle(); }
   // A point within a control, given in its parent's coordinates as the
@@ -56,8 +48,6 @@ class Form1 : public testing::Test {
     for (int i = 0; i < form_->Memo1->Lines.Count(); ++i) entries.push_back(form_->Memo1->Lines[i]);
     return entries;
   }
-
-  std::unique_ptr<TForm1> form_ = std::make_unique<TForm1>();
 };
 
 TEST_F(Form1, TheWindowHasItsTitleAFixedInnerSizeNoMaximizeButtonAndStartsAtTheTopLeft) {

@@ -11,7 +11,7 @@
 #include "app/Tessaloom.h"
 #include "rtl/Exceptions.h"
 #include "tests/ui/QtTestSupport.h"
-#include "ui/QtText.h"
+#include "ui/QtText_p.h"
 
 namespace {
 
@@ -27,19 +27,9 @@ UnicodeString Pasted(char16_t first, char16_t second) {
   return text;
 }
 
-class Paste : public testing::Test {
+class Paste : public ShownFormTest<TForm1, WindowReady::Active> {
  protected:
-  void SetUp() override {
-    form_->LoadFromResource(TForm1::ClassInfo());
-    form_->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->Widget()));
-    form_->Widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_->Widget()));
-  }
-
   void ClickGetIt() { QTest::mouseClick(form_->Button1->Widget(), Qt::LeftButton); }
-
-  std::unique_ptr<TForm1> form_ = std::make_unique<TForm1>();
 };
 
 TEST_F(Paste, AMegabyteOfTextGivesTheConversionErrorAndTheWindowGoesOn) {

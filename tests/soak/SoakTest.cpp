@@ -21,6 +21,7 @@
 
 #include "app/Tessaloom.h"
 #include "rtl/Exceptions.h"
+#include "tests/ui/QtTestSupport.h"
 
 namespace {
 
@@ -90,14 +91,8 @@ class Requests {
   std::mt19937_64 random_{20240601};
 };
 
-class Soak : public testing::Test {
+class Soak : public ShownFormTest<TForm1> {
  protected:
-  void SetUp() override {
-    form_->LoadFromResource(TForm1::ClassInfo());
-    form_->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->Widget()));
-  }
-
   // One click, its exception caught as the button's dispatch catches it.
   Outcome Click(const Request& request) {
     (request.piPosition ? form_->PiPosition : form_->Verse)->SetIsChecked(true);
@@ -118,8 +113,6 @@ class Soak : public testing::Test {
     Click({false, u""});
     return MemoryInUse();
   }
-
-  std::unique_ptr<TForm1> form_ = std::make_unique<TForm1>();
 };
 
 TEST_F(Soak, TenThousandRequestsLeaveTheMemoryFlat) {

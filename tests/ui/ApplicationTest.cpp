@@ -11,7 +11,7 @@
 #include <string>
 
 #include "tests/ui/QtTestSupport.h"
-#include "ui/ErrorDialog.h"
+#include "ui/ErrorDialog_p.h"
 
 namespace {
 

@@ -22,7 +22,7 @@ class TMemoForm : public ui::TForm {
  public:
   ui::TMemo* Memo = nullptr;
 
-  static ui::TFormClass Info() {
+  static ui::TFormClass ClassInfo() {
     return {"TMemoForm",
             "object MemoForm: TMemoForm\n"
             "  ClientWidth = 320\n"
@@ -50,12 +50,10 @@ class PaintCounter : public QObject {
   }
 };
 
-class Memo : public testing::Test {
+class Memo : public ShownFormTest<TMemoForm> {
  protected:
   void SetUp() override {
-    form_->LoadFromResource(TMemoForm::Info());
-    form_->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->Widget()));
+    ASSERT_NO_FATAL_FAILURE(ShownFormTest::SetUp());
     QApplication::clipboard()->clear();
   }
 
@@ -75,8 +73,6 @@ class Memo : public testing::Test {
     QApplication::processEvents();
     return View()->verticalScrollBar()->maximum() + View()->verticalScrollBar()->pageStep();
   }
-
-  std::unique_ptr<TMemoForm> form_ = std::make_unique<TMemoForm>();
 };
 
 TEST_F(Memo, LinesAppendEntriesAsTheyAreBarNulAndClearEmptiesThem) {

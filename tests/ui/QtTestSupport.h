@@ -1,10 +1,37 @@
 #pragma once
 // Support for widget tests: one QApplication for the whole test run (on the
-// platform that QT_QPA_PLATFORM names, offscreen under ctest), and a way to
-// look at a modal dialog while it is open.
+// platform that QT_QPA_PLATFORM names, offscreen under ctest), a fixture with
+// a form on the screen, and a way to look at a modal dialog while it is open.
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QWidget>
 #include <functional>
+#include <memory>
+
+// How far a form fixture brings its window before each test.
+enum class WindowReady { Exposed, Active };
+
+// A fixture with one form of class Form, built from the resource that
+// Form::ClassInfo() names and shown before each test, which starts once the
+// window is exposed and, for WindowReady::Active, the active window.
+template <class Form, WindowReady kReady = WindowReady::Exposed>
+class ShownFormTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    form_->LoadFromResource(Form::ClassInfo());
+    form_->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->Widget()));
+    if constexpr (kReady == WindowReady::Active) {
+      form_->Widget()->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form_->Widget()));
+    }
+  }
+
+  std::unique_ptr<Form> form_ = std::make_unique<Form>();
+};
 
 struct ModalDialogSeen {
   bool shown = false;

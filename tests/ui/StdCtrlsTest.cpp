@@ -34,7 +34,7 @@ class TControlsForm : public ui::TForm {
 
   void GoClick(ui::TObject*) { ++goClicks; }
 
-  static ui::TFormClass Info() {
+  static ui::TFormClass ClassInfo() {
     return {"TControlsForm",
             "object ControlsForm: TControlsForm\n"
             "  ClientWidth = 400\n"
@@ -91,14 +91,8 @@ class TControlsForm : public ui::TForm {
   }
 };
 
-class StdCtrls : public testing::Test {
+class StdCtrls : public ShownFormTest<TControlsForm> {
  protected:
-  void SetUp() override {
-    form_->LoadFromResource(TControlsForm::Info());
-    form_->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->Widget()));
-  }
-
   // The names of the checked radio buttons.
   std::string Checked() const {
     std::string names;
@@ -107,8 +101,6 @@ class StdCtrls : public testing::Test {
     }
     return names;
   }
-
-  std::unique_ptr<TControlsForm> form_ = std::make_unique<TControlsForm>();
 };
 
 TEST_F(StdCtrls, RadioButtonsOfOneGroupExcludeEachOtherAcrossTheFormRegardlessOfCase) {

@@ -4,57 +4,27 @@
 // so a result with a zero word at the top fails too.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
-#include "numeric/limbs/LimbMultiply.h"
 #include "numeric/cHugeIntIOS.h"
+#include "tests/numeric/GmpBridge.h"
 #include "tests/numeric/hugeint/HugeWordTesting.h"
 
 namespace {
 
 using namespace cHugeIntIOS;
-using hugeint_testing::Mpz;
-using hugeint_testing::ToMpz;
+using gmp_bridge::GmpRandom;
+using gmp_bridge::Mpz;
+using gmp_bridge::WordsOf;
 using hugeint_testing::Utf16;
 using hugeint_testing::Word;
-using hugeint_testing::WordsOf;
-using Words = std::vector<std::uint32_t>;
 
-class Differential : public ::testing::Test {
+class Differential : public testing::Test, protected GmpRandom {
  protected:
-  Differential() { gmp_randinit_mt(state_); gmp_randseed_ui(state_, 20240601); }
-  ~Differential() override { gmp_randclear(state_); }
-
-  std::size_t Below(std::size_t n) { return gmp_urandomm_ui(state_, n); }
-
-  // A random length: mostly short, sometimes up to maxWords.
-  std::size_t Length(std::size_t maxWords) {
-    switch (Below(3)) {
-      case 0: return 1 + Below(8);
-      case 1: return 1 + Below(std::min<std::size_t>(maxWords, 600));
-      default: return 1 + Below(maxWords);
-    }
-  }
-
-  // A nonzero value of exactly `words` words, either uniform or with the long
-  // runs of ones and zeros that exercise carries and borrows.
-  void Random(mpz_t out, std::size_t words) {
-    do {
-      if (Below(2) == 0) {
-        mpz_urandomb(out, state_, 32 * words);
-      } else {
-        mpz_rrandomb(out, state_, 32 * words);
-      }
-      mpz_setbit(out, 32 * words - 1 - Below(32));
-    } while (mpz_sgn(out) == 0);
-  }
+  Differential() : GmpRandom(20240601) {}
 
   void Set(Word& a, const mpz_t value) {
-    HugeWordAssignZero(a.w);
-    a.Set(WordsOf(value));
+    HugeWordAssignZero(a);
+    gmp_bridge::Assign(a, value);
   }
-
-  gmp_randstate_t state_;
 };
 
 TEST_F(Differential, Division) {
@@ -73,17 +43,17 @@ TEST_F(Differential, Division) {
     Set(divisor, b.z);
     switch (i % 3) {
       case 0:
-        HugeWordDivide(dividend.w, divisor.w, quotient.w, remainder.w);
+        HugeWordDivide(dividend, divisor, quotient, remainder);
         break;
       case 1:  // the quotient over the dividend, the remainder over the divisor
-        HugeWordDivide(dividend.w, divisor.w, dividend.w, divisor.w);
-        HugeWordAssign(quotient.w, dividend.w);
-        HugeWordAssign(remainder.w, divisor.w);
+        HugeWordDivide(dividend, divisor, dividend, divisor);
+        HugeWordAssign(quotient, dividend);
+        HugeWordAssign(remainder, divisor);
         break;
       default:  // the other way round
-        HugeWordDivide(dividend.w, divisor.w, divisor.w, dividend.w);
-        HugeWordAssign(quotient.w, divisor.w);
-        HugeWordAssign(remainder.w, dividend.w);
+        HugeWordDivide(dividend, divisor, divisor, dividend);
+        HugeWordAssign(quotient, divisor);
+        HugeWordAssign(remainder, dividend);
         break;
     }
     ASSERT_EQ(quotient.Words(), WordsOf(q.z)) << i << " n=" << n;
@@ -95,12 +65,10 @@ TEST_F(Differential, Parse) {
   for (int i = 0; i < 60; ++i) {
     Mpz a;
     Random(a.z, Length(40000));
-    std::string text(mpz_sizeinbase(a.z, 10) + 1, '\0');
-    mpz_get_str(text.data(), 10, a.z);
-    text.resize(std::strlen(text.c_str()));
+    std::string text = gmp_bridge::Decimal(a.z);
     if (i % 5 == 0) text.insert(0, Below(50), '0');
     Word parsed({7});
-    StrToHugeWordA(Utf16(text), parsed.w);
+    StrToHugeWordA(Utf16(text), parsed);
     ASSERT_EQ(parsed.Words(), WordsOf(a.z)) << i << " digits=" << text.size();
   }
 }
@@ -123,16 +91,16 @@ TEST_F(Differential, CompareSubtractShift) {
     Set(y, b.z);
     const int order = mpz_cmp(a.z, b.z);
     const int expected = order > 0 ? 1 : (order < 0 ? -1 : 0);
-    ASSERT_EQ(HugeWordCompare(x.w, y.w), expected) << i;
+    ASSERT_EQ(HugeWordCompare(x, y), expected) << i;
 
     Mpz difference, doubled;
     mpz_sub(difference.z, a.z, b.z);
     mpz_abs(difference.z, difference.z);
-    ASSERT_EQ(HugeWordSubtract(x.w, y.w), expected) << i;
+    ASSERT_EQ(HugeWordSubtract(x, y), expected) << i;
     ASSERT_EQ(x.Words(), WordsOf(difference.z)) << i;
 
     mpz_mul_2exp(doubled.z, b.z, 1);
-    HugeWordShl1(y.w);
+    HugeWordShl1(y);
     ASSERT_EQ(y.Words(), WordsOf(doubled.z)) << i;
   }
 }
@@ -145,49 +113,13 @@ TEST_F(Differential, AddWord32AndMultiplyWord8) {
     Set(x, a.z);
     const std::uint32_t w = i % 4 == 0 ? 0xFFFFFFFFu : static_cast<std::uint32_t>(Below(0x100000000ull));
     mpz_add_ui(expected.z, a.z, w);
-    HugeWordAddWord32(x.w, w);
+    HugeWordAddWord32(x, w);
     ASSERT_EQ(x.Words(), WordsOf(expected.z)) << i;
 
     const auto f = static_cast<std::uint8_t>(i % 4 == 1 ? 255 : Below(256));
     mpz_mul_ui(expected.z, expected.z, f);
-    HugeWordMultiplyWord8(x.w, f);
+    HugeWordMultiplyWord8(x, f);
     ASSERT_EQ(x.Words(), WordsOf(expected.z)) << i << " f=" << int(f);
-  }
-}
-
-// The product behind the conversion, at the sizes where schoolbook,
-// Karatsuba (balanced and by slices) and the transform take over.
-TEST_F(Differential, LimbProducts) {
-  using limbs::Limb;
-  const std::size_t sizes[][2] = {{1, 1},       {23, 23},     {24, 24},    {25, 24},   {47, 24},
-                                  {48, 24},     {49, 25},     {300, 170},  {1000, 37}, {1799, 1799},
-                                  {1800, 1800}, {5000, 1800}, {6000, 5999}, {9000, 2000}};
-  for (const auto& size : sizes) {
-    Mpz a, b, expected;
-    Random(a.z, 2 * size[0]);
-    Random(b.z, 2 * size[1]);
-    mpz_mul(expected.z, a.z, b.z);
-    std::vector<Limb> x(size[0]), y(size[1]), product(size[0] + size[1]);
-    mpz_export(x.data(), nullptr, -1, 8, 0, 0, a.z);
-    mpz_export(y.data(), nullptr, -1, 8, 0, 0, b.z);
-    limbs::MultiplyLimbs(product.data(), x.data(), x.size(), y.data(), y.size());
-    std::vector<Limb> wanted(product.size());
-    mpz_export(wanted.data(), nullptr, -1, 8, 0, 0, expected.z);
-    ASSERT_EQ(product, wanted) << size[0] << "x" << size[1];
-
-    limbs::MultiplyLimbs(product.data(), y.data(), y.size(), x.data(), x.size());
-    ASSERT_EQ(product, wanted) << size[1] << "x" << size[0];
-  }
-  // Squares, the same array on both sides.
-  for (const std::size_t n : {30, 2500}) {
-    Mpz a, expected;
-    Random(a.z, 2 * n);
-    mpz_mul(expected.z, a.z, a.z);
-    std::vector<Limb> x(n), product(2 * n), wanted(2 * n);
-    mpz_export(x.data(), nullptr, -1, 8, 0, 0, a.z);
-    mpz_export(wanted.data(), nullptr, -1, 8, 0, 0, expected.z);
-    limbs::MultiplyLimbs(product.data(), x.data(), n, x.data(), n);
-    ASSERT_EQ(product, wanted) << n;
   }
 }
 

@@ -4,26 +4,27 @@
 
 #include "data/pi/pi10m.h"
 #include "numeric/cHugeIntIOS.h"
+#include "tests/numeric/GmpBridge.h"
 #include "tests/numeric/hugeint/HugeWordTesting.h"
 
 namespace {
 
 using namespace cHugeIntIOS;
+using gmp_bridge::WordsOfDecimal;
 using hugeint_testing::ExpectRaises;
 using hugeint_testing::Int;
 using hugeint_testing::Utf16;
-using hugeint_testing::WordsOfDecimal;
 using Words = std::vector<std::uint32_t>;
 
-Words MagnitudeOf(const HugeInt& a) { return {a.Value.Data, a.Value.Data + a.Value.Used}; }
+Words MagnitudeOf(const HugeInt& a) { return hugeint_testing::WordsIn(a.Value); }
 
 // The remainder of the number written in digits by 31102, as the lookup takes it.
 std::int32_t RemainderBy31102(const std::u16string& digits) {
   Int number, modulus, remainder;
-  HugeIntInitInt32(modulus.h, 31102);
-  StrToHugeInt(digits, number.h);
-  HugeIntMod(number.h, modulus.h, remainder.h);
-  return HugeIntToInt32(remainder.h);
+  HugeIntInitInt32(modulus, 31102);
+  StrToHugeInt(digits, number);
+  HugeIntMod(number, modulus, remainder);
+  return HugeIntToInt32(remainder);
 }
 
 TEST(HugeInt, Initialisers) {
@@ -48,28 +49,28 @@ TEST(HugeInt, Initialisers) {
 TEST(HugeInt, Int32RoundTrip) {
   for (const std::int32_t v : {0, 1, -1, 31102, -31102, 2147483647, -2147483647 - 1}) {
     Int a;
-    HugeIntAssignInt32(a.h, v);
-    EXPECT_EQ(a.h.Sign, v == 0 ? 0 : (v < 0 ? -1 : 1));
-    EXPECT_EQ(HugeIntToInt32(a.h), v);
+    HugeIntAssignInt32(a, v);
+    EXPECT_EQ(a.Sign, v == 0 ? 0 : (v < 0 ? -1 : 1));
+    EXPECT_EQ(HugeIntToInt32(a), v);
   }
   Int minimum;
-  HugeIntAssignInt32(minimum.h, -2147483647 - 1);
-  EXPECT_EQ(MagnitudeOf(minimum.h), Words{2147483648u});
+  HugeIntAssignInt32(minimum, -2147483647 - 1);
+  EXPECT_EQ(MagnitudeOf(minimum), Words{2147483648u});
 
   Int zero;
-  HugeIntAssignInt32(zero.h, 5);
-  HugeIntAssignZero(zero.h);
-  EXPECT_EQ(zero.h.Sign, 0);
-  EXPECT_EQ(zero.h.Value.Alloc, 1);
+  HugeIntAssignInt32(zero, 5);
+  HugeIntAssignZero(zero);
+  EXPECT_EQ(zero.Sign, 0);
+  EXPECT_EQ(zero.Value.Alloc, 1);
 }
 
 TEST(HugeInt, ToInt32OutOfRange) {
   for (const char* text : {"2147483648", "-2147483649", "4294967296", "-4294967296", "99999999999999999999"}) {
     Int a;
-    StrToHugeInt(Utf16(text), a.h);
-    const Words before = MagnitudeOf(a.h);
-    ExpectRaises<rtl::ERangeError>([&] { HugeIntToInt32(a.h); }, u"Range error");
-    EXPECT_EQ(MagnitudeOf(a.h), before);
+    StrToHugeInt(Utf16(text), a);
+    const Words before = MagnitudeOf(a);
+    ExpectRaises<rtl::ERangeError>([&] { HugeIntToInt32(a); }, u"Range error");
+    EXPECT_EQ(MagnitudeOf(a), before);
   }
 }
 
@@ -86,18 +87,18 @@ TEST(HugeInt, Parse) {
   };
   for (const Case& c : cases) {
     Int a;
-    StrToHugeInt(Utf16(c.text), a.h);
-    EXPECT_EQ(a.h.Sign, c.sign) << c.text;
-    EXPECT_EQ(MagnitudeOf(a.h), WordsOfDecimal(c.magnitude)) << c.text;
+    StrToHugeInt(Utf16(c.text), a);
+    EXPECT_EQ(a.Sign, c.sign) << c.text;
+    EXPECT_EQ(MagnitudeOf(a), WordsOfDecimal(c.magnitude)) << c.text;
   }
 }
 
 TEST(HugeInt, ParseFailures) {
   Int untouched;
-  HugeIntAssignInt32(untouched.h, -9);
-  ExpectRaises<rtl::EConvertError>([&] { StrToHugeInt(u"", untouched.h); }, u"Convert error");
-  EXPECT_EQ(untouched.h.Sign, -1);
-  EXPECT_EQ(MagnitudeOf(untouched.h), Words{9});
+  HugeIntAssignInt32(untouched, -9);
+  ExpectRaises<rtl::EConvertError>([&] { StrToHugeInt(u"", untouched); }, u"Convert error");
+  EXPECT_EQ(untouched.Sign, -1);
+  EXPECT_EQ(MagnitudeOf(untouched), Words{9});
 
   struct Case {
     const char16_t* text;
@@ -110,10 +111,10 @@ TEST(HugeInt, ParseFailures) {
   };
   for (const Case& c : cases) {
     Int a;
-    HugeIntAssignInt32(a.h, 9);
-    ExpectRaises<rtl::EConvertError>([&] { StrToHugeInt(c.text, a.h); }, u"Convert error");
-    EXPECT_EQ(a.h.Sign, c.sign) << std::u16string(c.text).size();
-    EXPECT_EQ(MagnitudeOf(a.h), WordsOfDecimal(c.magnitude)) << std::u16string(c.text).size();
+    HugeIntAssignInt32(a, 9);
+    ExpectRaises<rtl::EConvertError>([&] { StrToHugeInt(c.text, a); }, u"Convert error");
+    EXPECT_EQ(a.Sign, c.sign) << std::u16string(c.text).size();
+    EXPECT_EQ(MagnitudeOf(a), WordsOfDecimal(c.magnitude)) << std::u16string(c.text).size();
   }
 }
 
@@ -127,57 +128,57 @@ TEST(HugeInt, SignedDivision) {
   };
   for (const Case& c : cases) {
     Int a, b, q, r;
-    HugeIntAssignInt32(a.h, c.a);
-    HugeIntAssignInt32(b.h, c.b);
-    HugeIntDivideHugeInt(a.h, b.h, q.h, r.h);
-    EXPECT_EQ(HugeIntToInt32(q.h), c.q) << c.a << "/" << c.b;
-    EXPECT_EQ(HugeIntToInt32(r.h), c.r) << c.a << "/" << c.b;
-    EXPECT_EQ(q.h.Sign, c.q == 0 ? 0 : (c.q < 0 ? -1 : 1));
-    EXPECT_EQ(r.h.Sign, c.r == 0 ? 0 : 1);
+    HugeIntAssignInt32(a, c.a);
+    HugeIntAssignInt32(b, c.b);
+    HugeIntDivideHugeInt(a, b, q, r);
+    EXPECT_EQ(HugeIntToInt32(q), c.q) << c.a << "/" << c.b;
+    EXPECT_EQ(HugeIntToInt32(r), c.r) << c.a << "/" << c.b;
+    EXPECT_EQ(q.Sign, c.q == 0 ? 0 : (c.q < 0 ? -1 : 1));
+    EXPECT_EQ(r.Sign, c.r == 0 ? 0 : 1);
     Int m;
-    HugeIntMod(a.h, b.h, m.h);
-    EXPECT_EQ(HugeIntToInt32(m.h), c.r);
+    HugeIntMod(a, b, m);
+    EXPECT_EQ(HugeIntToInt32(m), c.r);
   }
   // -2^31 / -1 = 2^31, beyond the 32-bit range but exact.
   Int a, b, q, r;
-  HugeIntAssignInt32(a.h, -2147483647 - 1);
-  HugeIntAssignInt32(b.h, -1);
-  HugeIntDivideHugeInt(a.h, b.h, q.h, r.h);
-  EXPECT_EQ(q.h.Sign, 1);
-  EXPECT_EQ(MagnitudeOf(q.h), Words{2147483648u});
-  EXPECT_EQ(r.h.Sign, 0);
+  HugeIntAssignInt32(a, -2147483647 - 1);
+  HugeIntAssignInt32(b, -1);
+  HugeIntDivideHugeInt(a, b, q, r);
+  EXPECT_EQ(q.Sign, 1);
+  EXPECT_EQ(MagnitudeOf(q), Words{2147483648u});
+  EXPECT_EQ(r.Sign, 0);
 }
 
 TEST(HugeInt, SignedDivisionIntoItsInputs) {
   Int a, b;
-  HugeIntAssignInt32(a.h, -7);
-  HugeIntAssignInt32(b.h, 3);
-  HugeIntDivideHugeInt(a.h, b.h, a.h, b.h);
-  EXPECT_EQ(HugeIntToInt32(a.h), -2);
-  EXPECT_EQ(HugeIntToInt32(b.h), 1);
+  HugeIntAssignInt32(a, -7);
+  HugeIntAssignInt32(b, 3);
+  HugeIntDivideHugeInt(a, b, a, b);
+  EXPECT_EQ(HugeIntToInt32(a), -2);
+  EXPECT_EQ(HugeIntToInt32(b), 1);
 }
 
 TEST(HugeInt, ZeroDivisor) {
   for (const std::int32_t dividend : {0, 5, -5}) {
     Int a, zero, q, r;
-    HugeIntAssignInt32(a.h, dividend);
-    HugeIntAssignInt32(q.h, 11);
-    HugeIntAssignInt32(r.h, 22);
-    ExpectRaises<rtl::EDivByZero>([&] { HugeIntDivideHugeInt(a.h, zero.h, q.h, r.h); }, u"Division by zero");
-    ExpectRaises<rtl::EDivByZero>([&] { HugeIntMod(a.h, zero.h, r.h); }, u"Division by zero");
-    EXPECT_EQ(HugeIntToInt32(q.h), 11);
-    EXPECT_EQ(HugeIntToInt32(r.h), 22);
+    HugeIntAssignInt32(a, dividend);
+    HugeIntAssignInt32(q, 11);
+    HugeIntAssignInt32(r, 22);
+    ExpectRaises<rtl::EDivByZero>([&] { HugeIntDivideHugeInt(a, zero, q, r); }, u"Division by zero");
+    ExpectRaises<rtl::EDivByZero>([&] { HugeIntMod(a, zero, r); }, u"Division by zero");
+    EXPECT_EQ(HugeIntToInt32(q), 11);
+    EXPECT_EQ(HugeIntToInt32(r), 22);
   }
 }
 
 TEST(HugeInt, ZeroTextsReduceToZero) {
   for (const char16_t* text : {u"0", u"000", u"-0", u"-000"}) {
     Int number, modulus, remainder;
-    HugeIntInitInt32(modulus.h, 31102);
-    StrToHugeInt(text, number.h);
-    HugeIntMod(number.h, modulus.h, remainder.h);
-    EXPECT_EQ(remainder.h.Sign, 0);
-    EXPECT_EQ(HugeIntToInt32(remainder.h), 0);
+    HugeIntInitInt32(modulus, 31102);
+    StrToHugeInt(text, number);
+    HugeIntMod(number, modulus, remainder);
+    EXPECT_EQ(remainder.Sign, 0);
+    EXPECT_EQ(HugeIntToInt32(remainder), 0);
   }
 }
 

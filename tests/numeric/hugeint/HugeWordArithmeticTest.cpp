@@ -26,12 +26,12 @@ TEST(HugeWordArithmetic, Shl1) {
   };
   for (const Case& c : cases) {
     Word a(c.before);
-    HugeWordShl1(a.w);
+    HugeWordShl1(a);
     EXPECT_EQ(a.Words(), c.after) << c.before.size();
   }
   Word empty;
-  HugeWordShl1(empty.w);
-  EXPECT_EQ(empty.w.Data, nullptr);
+  HugeWordShl1(empty);
+  EXPECT_EQ(empty.Data, nullptr);
 }
 
 TEST(HugeWordArithmetic, AddWord32) {
@@ -51,7 +51,7 @@ TEST(HugeWordArithmetic, AddWord32) {
   };
   for (const Case& c : cases) {
     Word a(c.before);
-    HugeWordAddWord32(a.w, c.w);
+    HugeWordAddWord32(a, c.w);
     EXPECT_EQ(a.Words(), c.after) << c.w;
   }
 }
@@ -75,20 +75,20 @@ TEST(HugeWordArithmetic, Subtract) {
   };
   for (const Case& c : cases) {
     Word a(c.a), b(c.b);
-    EXPECT_EQ(HugeWordSubtract(a.w, b.w), c.sign) << c.a.size() << " " << c.b.size();
+    EXPECT_EQ(HugeWordSubtract(a, b), c.sign) << c.a.size() << " " << c.b.size();
     EXPECT_EQ(a.Words(), c.after) << c.a.size() << " " << c.b.size();
     EXPECT_EQ(b.Words(), c.b);
   }
 
   Word grown({1});
   Word larger({0, 1});
-  HugeWordSubtract(grown.w, larger.w);
-  EXPECT_GE(grown.w.Alloc, 2);
+  HugeWordSubtract(grown, larger);
+  EXPECT_GE(grown.Alloc, 2);
 
   Word self({8, 9});
-  EXPECT_EQ(HugeWordSubtract(self.w, self.w), 0);
-  EXPECT_EQ(self.w.Used, 0);
-  EXPECT_EQ(self.w.Alloc, 2);
+  EXPECT_EQ(HugeWordSubtract(self, self), 0);
+  EXPECT_EQ(self.Used, 0);
+  EXPECT_EQ(self.Alloc, 2);
 }
 
 TEST(HugeWordArithmetic, MultiplyWord8) {
@@ -109,10 +109,10 @@ TEST(HugeWordArithmetic, MultiplyWord8) {
   };
   for (const Case& c : cases) {
     Word a(c.before);
-    const std::int32_t alloc = a.w.Alloc;
-    HugeWordMultiplyWord8(a.w, c.f);
+    const std::int32_t alloc = a.Alloc;
+    HugeWordMultiplyWord8(a, c.f);
     EXPECT_EQ(a.Words(), c.after) << int(c.f);
-    EXPECT_EQ(a.w.Alloc, c.after.size() > c.before.size() ? 2 * alloc : alloc);
+    EXPECT_EQ(a.Alloc, c.after.size() > c.before.size() ? 2 * alloc : alloc);
   }
 }
 

@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "numeric/cHugeIntIOS.h"
+#include "tests/numeric/GmpBridge.h"
 #include "tests/numeric/hugeint/HugeWordTesting.h"
 
 namespace {
 
 using namespace cHugeIntIOS;
+using gmp_bridge::WordsOfDecimal;
 using hugeint_testing::ExpectRaises;
 using hugeint_testing::Utf16;
 using hugeint_testing::Word;
-using hugeint_testing::WordsOfDecimal;
 using Words = std::vector<std::uint32_t>;
 
 // Where the quotient and the remainder go: their own records or the
@@ -28,9 +29,9 @@ constexpr Placement kPlacements[] = {{Place::Own, Place::Own}, {Place::A, Place:
 void ExpectDivision(const Words& a, const Words& b, const Words& q, const Words& r) {
   for (const Placement p : kPlacements) {
     Word dividend(a), divisor(b), quotient({123}), remainder({456});
-    HugeWord& qr = p.q == Place::A ? dividend.w : p.q == Place::B ? divisor.w : quotient.w;
-    HugeWord& rr = p.r == Place::A ? dividend.w : p.r == Place::B ? divisor.w : remainder.w;
-    HugeWordDivide(dividend.w, divisor.w, qr, rr);
+    HugeWord& qr = p.q == Place::A ? dividend : p.q == Place::B ? divisor : quotient;
+    HugeWord& rr = p.r == Place::A ? dividend : p.r == Place::B ? divisor : remainder;
+    HugeWordDivide(dividend, divisor, qr, rr);
     EXPECT_EQ(Words(qr.Data, qr.Data + qr.Used), q) << int(p.q) << int(p.r) << " " << a.size();
     EXPECT_EQ(Words(rr.Data, rr.Data + rr.Used), r) << int(p.q) << int(p.r) << " " << a.size();
     if (p.q != Place::A && p.r != Place::A) {
@@ -73,11 +74,11 @@ TEST(HugeWordDivide, Table) {
 TEST(HugeWordDivide, RecordByItself) {
   for (const Words& v : {Words{7}, Words{1, 2, 3}}) {
     Word a(v), q, r({9});
-    HugeWordDivide(a.w, a.w, q.w, r.w);
+    HugeWordDivide(a, a, q, r);
     EXPECT_EQ(q.Words(), Words{1});
-    EXPECT_EQ(r.w.Used, 0);
+    EXPECT_EQ(r.Used, 0);
     Word b(v), other;
-    HugeWordDivide(b.w, b.w, b.w, other.w);  // the quotient over the record itself
+    HugeWordDivide(b, b, b, other);  // the quotient over the record itself
     EXPECT_EQ(b.Words(), Words{1});
   }
 }
@@ -85,7 +86,7 @@ TEST(HugeWordDivide, RecordByItself) {
 TEST(HugeWordDivide, ZeroDivisorRaisesAndWritesNothing) {
   for (const Words& a : {Words{}, Words{5}, Words{1, 2}}) {
     Word dividend(a), divisor, q({11}), r({22});
-    ExpectRaises<rtl::EDivByZero>([&] { HugeWordDivide(dividend.w, divisor.w, q.w, r.w); }, u"Division by zero");
+    ExpectRaises<rtl::EDivByZero>([&] { HugeWordDivide(dividend, divisor, q, r); }, u"Division by zero");
     EXPECT_EQ(q.Words(), Words{11});
     EXPECT_EQ(r.Words(), Words{22});
   }
@@ -106,17 +107,17 @@ TEST(StrToHugeWordA, Values) {
   };
   for (const Case& c : cases) {
     Word a({5, 5, 5});
-    StrToHugeWordA(Utf16(c.text), a.w);
+    StrToHugeWordA(Utf16(c.text), a);
     EXPECT_EQ(a.Words(), WordsOfDecimal(c.value)) << c.text;
   }
   Word twoWords;
-  StrToHugeWordA(u"31415926535", twoWords.w);
-  EXPECT_EQ(twoWords.w.Used, 2);
+  StrToHugeWordA(u"31415926535", twoWords);
+  EXPECT_EQ(twoWords.Used, 2);
 }
 
 TEST(StrToHugeWordA, FailuresKeepTheDigitsBefore) {
   Word untouched({42});
-  ExpectRaises<rtl::EConvertError>([&] { StrToHugeWordA(u"", untouched.w); }, u"Convert error");
+  ExpectRaises<rtl::EConvertError>([&] { StrToHugeWordA(u"", untouched); }, u"Convert error");
   EXPECT_EQ(untouched.Words(), Words{42});
 
   struct Case {
@@ -137,7 +138,7 @@ TEST(StrToHugeWordA, FailuresKeepTheDigitsBefore) {
   };
   for (const Case& c : cases) {
     Word a({42});
-    ExpectRaises<rtl::EConvertError>([&] { StrToHugeWordA(c.text, a.w); }, u"Convert error");
+    ExpectRaises<rtl::EConvertError>([&] { StrToHugeWordA(c.text, a); }, u"Convert error");
     const Words held = c.held ? WordsOfDecimal(c.held) : WordsOfDecimal(std::string(600, '9'));
     EXPECT_EQ(a.Words(), held) << c.text.size();
   }

@@ -38,11 +38,11 @@ TEST(HugeWordStorage, InitIsEmptyAndFinaliseIsIdempotent) {
 
 TEST(HugeWordStorage, SetSizeFromEmpty) {
   Word a;
-  HugeWordSetSize(a.w, 0);
-  EXPECT_EQ(a.w.Alloc, 0);
-  EXPECT_EQ(a.w.Data, nullptr);
-  HugeWordSetSize(a.w, 3);
-  EXPECT_EQ(a.w.Alloc, 3);
+  HugeWordSetSize(a, 0);
+  EXPECT_EQ(a.Alloc, 0);
+  EXPECT_EQ(a.Data, nullptr);
+  HugeWordSetSize(a, 3);
+  EXPECT_EQ(a.Alloc, 3);
   EXPECT_EQ(a.Words(), (std::vector<std::uint32_t>{0, 0, 0}));
 }
 
@@ -53,10 +53,10 @@ TEST(HugeWordStorage, GrowthRule) {
   };
   for (const Case c : {Case{10, 10}, Case{5, 8}, Case{8, 8}}) {
     Word a({1, 2, 3, 4});
-    ASSERT_EQ(a.w.Alloc, 4);
-    HugeWordSetSize(a.w, c.to);
-    EXPECT_EQ(a.w.Alloc, c.alloc) << c.to;
-    EXPECT_EQ(a.w.Used, c.to);
+    ASSERT_EQ(a.Alloc, 4);
+    HugeWordSetSize(a, c.to);
+    EXPECT_EQ(a.Alloc, c.alloc) << c.to;
+    EXPECT_EQ(a.Used, c.to);
     std::vector<std::uint32_t> expected(c.to, 0);
     for (std::uint32_t i = 0; i < 4; ++i) expected[i] = i + 1;
     EXPECT_EQ(a.Words(), expected) << c.to;
@@ -66,22 +66,22 @@ TEST(HugeWordStorage, GrowthRule) {
   Word b;
   std::vector<std::int32_t> allocs;
   for (std::int32_t n = 1; n <= 9; ++n) {
-    HugeWordSetSize(b.w, n);
-    allocs.push_back(b.w.Alloc);
+    HugeWordSetSize(b, n);
+    allocs.push_back(b.Alloc);
   }
   EXPECT_EQ(allocs, (std::vector<std::int32_t>{1, 2, 4, 4, 8, 8, 8, 8, 16}));
 }
 
 TEST(HugeWordStorage, ShrinkKeepsBlockAndRegrowthZeroes) {
   Word a({1, 2, 3, 4, 5});
-  const std::uint32_t* block = a.w.Data;
-  HugeWordSetSize(a.w, 2);
-  EXPECT_EQ(a.w.Used, 2);
-  EXPECT_EQ(a.w.Alloc, 5);
-  EXPECT_EQ(a.w.Data[3], 4u);  // former words stay until brought back into use
-  HugeWordSetSize(a.w, 5);
-  EXPECT_EQ(a.w.Data, block);
-  EXPECT_EQ(a.w.Alloc, 5);
+  const std::uint32_t* block = a.Data;
+  HugeWordSetSize(a, 2);
+  EXPECT_EQ(a.Used, 2);
+  EXPECT_EQ(a.Alloc, 5);
+  EXPECT_EQ(a.Data[3], 4u);  // former words stay until brought back into use
+  HugeWordSetSize(a, 5);
+  EXPECT_EQ(a.Data, block);
+  EXPECT_EQ(a.Alloc, 5);
   EXPECT_EQ(a.Words(), (std::vector<std::uint32_t>{1, 2, 0, 0, 0}));
 }
 
@@ -93,41 +93,41 @@ TEST(HugeWordStorage, Normalise) {
   const Case cases[] = {{{7, 0, 0}, 1}, {{0, 0}, 0}, {{}, 0}, {{0, 9}, 2}, {{5}, 1}};
   for (const Case& c : cases) {
     Word a(c.words);
-    const std::int32_t alloc = a.w.Alloc;
-    const std::uint32_t* block = a.w.Data;
-    HugeWordNormalise(a.w);
-    EXPECT_EQ(a.w.Used, c.used) << c.words.size();
-    EXPECT_EQ(a.w.Alloc, alloc);
-    EXPECT_EQ(a.w.Data, block);
+    const std::int32_t alloc = a.Alloc;
+    const std::uint32_t* block = a.Data;
+    HugeWordNormalise(a);
+    EXPECT_EQ(a.Used, c.used) << c.words.size();
+    EXPECT_EQ(a.Alloc, alloc);
+    EXPECT_EQ(a.Data, block);
   }
 }
 
 TEST(HugeWordStorage, Realloc) {
   Word a({1, 2, 3});
-  const std::uint32_t* block = a.w.Data;
-  HugeWordRealloc(a.w, 3);
-  EXPECT_EQ(a.w.Data, block);
-  HugeWordRealloc(a.w, 6);
-  EXPECT_EQ(a.w.Alloc, 6);
-  EXPECT_EQ(a.w.Used, 3);
+  const std::uint32_t* block = a.Data;
+  HugeWordRealloc(a, 3);
+  EXPECT_EQ(a.Data, block);
+  HugeWordRealloc(a, 6);
+  EXPECT_EQ(a.Alloc, 6);
+  EXPECT_EQ(a.Used, 3);
   EXPECT_EQ(a.Words(), (std::vector<std::uint32_t>{1, 2, 3}));
-  HugeWordRealloc(a.w, 0);
-  EXPECT_EQ(a.w.Alloc, 0);
-  EXPECT_EQ(a.w.Data, nullptr);
-  EXPECT_EQ(a.w.Used, 3);  // Realloc never touches Used
+  HugeWordRealloc(a, 0);
+  EXPECT_EQ(a.Alloc, 0);
+  EXPECT_EQ(a.Data, nullptr);
+  EXPECT_EQ(a.Used, 3);  // Realloc never touches Used
 
-  HugeWordInit(a.w);
-  HugeWordRealloc(a.w, 4);
-  EXPECT_EQ(a.w.Alloc, 4);
-  EXPECT_EQ(a.w.Used, 0);
-  HugeWordFree(a.w);
-  EXPECT_EQ(a.w.Alloc, 0);
-  EXPECT_EQ(a.w.Data, nullptr);
+  HugeWordInit(a);
+  HugeWordRealloc(a, 4);
+  EXPECT_EQ(a.Alloc, 4);
+  EXPECT_EQ(a.Used, 0);
+  HugeWordFree(a);
+  EXPECT_EQ(a.Alloc, 0);
+  EXPECT_EQ(a.Data, nullptr);
 
-  HugeWordAllocZero(a.w, 5);
-  EXPECT_EQ(a.w.Alloc, 5);
-  EXPECT_EQ(a.w.Used, 0);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(a.w.Data[i], 0u);
+  HugeWordAllocZero(a, 5);
+  EXPECT_EQ(a.Alloc, 5);
+  EXPECT_EQ(a.Used, 0);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(a.Data[i], 0u);
 }
 
 TEST(HugeWordStorage, PreconditionsRaiseAndChangeNothing) {
@@ -161,22 +161,22 @@ TEST(HugeWordStorage, SizeLimit) {
   };
   for (const auto& call : tooLarge) {
     Word a({1});
-    ExpectRaises<rtl::EIntOverflow>([&] { call(a.w); }, u"Integer overflow");
-    EXPECT_EQ(a.w.Alloc, 1);
+    ExpectRaises<rtl::EIntOverflow>([&] { call(a); }, u"Integer overflow");
+    EXPECT_EQ(a.Alloc, 1);
     EXPECT_EQ(a.Words(), (std::vector<std::uint32_t>{1}));
   }
 
   // The largest block is asked of the heap (and not touched).
   Word big;
-  HugeWordAlloc(big.w, 536870911);
-  EXPECT_EQ(big.w.Alloc, 536870911);
+  HugeWordAlloc(big, 536870911);
+  EXPECT_EQ(big.Alloc, 536870911);
 
   // A block of 2^28 words cannot double.
   Word half;
-  HugeWordAlloc(half.w, 268435456);
-  ExpectRaises<rtl::EIntOverflow>([&] { HugeWordSetSize(half.w, 268435457); }, u"Integer overflow");
-  EXPECT_EQ(half.w.Used, 0);
-  EXPECT_EQ(half.w.Alloc, 268435456);
+  HugeWordAlloc(half, 268435456);
+  ExpectRaises<rtl::EIntOverflow>([&] { HugeWordSetSize(half, 268435457); }, u"Integer overflow");
+  EXPECT_EQ(half.Used, 0);
+  EXPECT_EQ(half.Alloc, 268435456);
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
@@ -189,11 +189,11 @@ TEST(HugeWordStorageDeathTest, ExhaustedHeapKeepsTheRecord) {
     setrlimit(RLIMIT_AS, &cap);
     bool raised = false;
     try {
-      HugeWordSetSize(a.w, 400000000);  // 1.6 GB
+      HugeWordSetSize(a, 400000000);  // 1.6 GB
     } catch (const rtl::EOutOfMemory&) {
       raised = true;
     }
-    const bool kept = a.w.Used == 3 && a.w.Alloc == 3 && a.Words() == std::vector<std::uint32_t>{11, 22, 33};
+    const bool kept = a.Used == 3 && a.Alloc == 3 && a.Words() == std::vector<std::uint32_t>{11, 22, 33};
     std::exit(raised && kept ? 0 : 1);
   };
   EXPECT_EXIT(child(), testing::ExitedWithCode(0), "");

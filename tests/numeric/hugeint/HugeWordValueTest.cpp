@@ -13,84 +13,84 @@ using Words = std::vector<std::uint32_t>;
 
 TEST(HugeWordValue, InitHugeWordCopiesExactlyTheUsedWords) {
   Word zeroWithBlock({9});
-  HugeWordAssignZero(zeroWithBlock.w);
+  HugeWordAssignZero(zeroWithBlock);
   HugeWord copy;
-  HugeWordInitHugeWord(copy, zeroWithBlock.w);
+  HugeWordInitHugeWord(copy, zeroWithBlock);
   EXPECT_EQ(copy.Used, 0);
   EXPECT_EQ(copy.Alloc, 0);
   EXPECT_EQ(copy.Data, nullptr);
 
   Word three({1, 2, 3});
-  HugeWordSetSize(three.w, 8);
-  HugeWordSetSize(three.w, 3);
-  ASSERT_EQ(three.w.Alloc, 8);
-  HugeWordInitHugeWord(copy, three.w);
+  HugeWordSetSize(three, 8);
+  HugeWordSetSize(three, 3);
+  ASSERT_EQ(three.Alloc, 8);
+  HugeWordInitHugeWord(copy, three);
   EXPECT_EQ(copy.Used, 3);
   EXPECT_EQ(copy.Alloc, 3);
-  EXPECT_NE(copy.Data, three.w.Data);
+  EXPECT_NE(copy.Data, three.Data);
   EXPECT_EQ(Words(copy.Data, copy.Data + 3), (Words{1, 2, 3}));
   HugeWordFinalise(copy);
 }
 
 TEST(HugeWordValue, AssignReusesTheTarget) {
   Word target({7});
-  HugeWordSetSize(target.w, 4);
-  HugeWordSetSize(target.w, 1);
-  const std::uint32_t* block = target.w.Data;
+  HugeWordSetSize(target, 4);
+  HugeWordSetSize(target, 1);
+  const std::uint32_t* block = target.Data;
   Word two({5, 6});
-  HugeWordAssign(target.w, two.w);
+  HugeWordAssign(target, two);
   EXPECT_EQ(target.Words(), (Words{5, 6}));
-  EXPECT_EQ(target.w.Alloc, 4);
-  EXPECT_EQ(target.w.Data, block);
+  EXPECT_EQ(target.Alloc, 4);
+  EXPECT_EQ(target.Data, block);
 
   Word five({1, 2, 3, 4, 5});
   Word zero;
-  HugeWordAssign(five.w, zero.w);
-  EXPECT_EQ(five.w.Used, 0);
-  EXPECT_EQ(five.w.Alloc, 5);
+  HugeWordAssign(five, zero);
+  EXPECT_EQ(five.Used, 0);
+  EXPECT_EQ(five.Alloc, 5);
 
   Word self({3, 4});
-  HugeWordAssign(self.w, self.w);
+  HugeWordAssign(self, self);
   EXPECT_EQ(self.Words(), (Words{3, 4}));
 }
 
 TEST(HugeWordValue, OneWordAssignments) {
   Word a;
-  HugeWordAssignOne(a.w);
-  EXPECT_EQ(a.w.Alloc, 1);
+  HugeWordAssignOne(a);
+  EXPECT_EQ(a.Alloc, 1);
   EXPECT_EQ(a.Words(), (Words{1}));
-  HugeWordAssignWord32(a.w, 0);
-  EXPECT_EQ(a.w.Used, 0);
-  EXPECT_EQ(a.w.Alloc, 1);
-  HugeWordAssignWord32(a.w, 4294967295u);
+  HugeWordAssignWord32(a, 0);
+  EXPECT_EQ(a.Used, 0);
+  EXPECT_EQ(a.Alloc, 1);
+  HugeWordAssignWord32(a, 4294967295u);
   EXPECT_EQ(a.Words(), (Words{4294967295u}));
-  HugeWordAssignInt32(a.w, 2147483647);
+  HugeWordAssignInt32(a, 2147483647);
   EXPECT_EQ(a.Words(), (Words{2147483647u}));
-  HugeWordAssignInt32(a.w, 0);
-  EXPECT_EQ(a.w.Used, 0);
+  HugeWordAssignInt32(a, 0);
+  EXPECT_EQ(a.Used, 0);
 
   Word b({8, 9});
-  ExpectRaises<rtl::ERangeError>([&] { HugeWordAssignInt32(b.w, -1); }, u"Range error");
+  ExpectRaises<rtl::ERangeError>([&] { HugeWordAssignInt32(b, -1); }, u"Range error");
   EXPECT_EQ(b.Words(), (Words{8, 9}));
-  HugeWordAssignZero(b.w);
-  EXPECT_EQ(b.w.Used, 0);
-  EXPECT_EQ(b.w.Alloc, 2);
+  HugeWordAssignZero(b);
+  EXPECT_EQ(b.Used, 0);
+  EXPECT_EQ(b.Alloc, 2);
 }
 
 TEST(HugeWordValue, TestsAndConversion) {
   Word zero, one({1}), two({2}), wide({1, 1}), max({4294967295u});
-  EXPECT_TRUE(HugeWordIsZero(zero.w));
-  EXPECT_FALSE(HugeWordIsZero(one.w));
-  EXPECT_TRUE(HugeWordIsOne(one.w));
-  EXPECT_FALSE(HugeWordIsOne(two.w));
-  EXPECT_FALSE(HugeWordIsOne(wide.w));
-  EXPECT_EQ(HugeWordToWord32(zero.w), 0u);
-  EXPECT_EQ(HugeWordToWord32(max.w), 4294967295u);
+  EXPECT_TRUE(HugeWordIsZero(zero));
+  EXPECT_FALSE(HugeWordIsZero(one));
+  EXPECT_TRUE(HugeWordIsOne(one));
+  EXPECT_FALSE(HugeWordIsOne(two));
+  EXPECT_FALSE(HugeWordIsOne(wide));
+  EXPECT_EQ(HugeWordToWord32(zero), 0u);
+  EXPECT_EQ(HugeWordToWord32(max), 4294967295u);
   Word twoToThe32({0, 1});
-  ExpectRaises<rtl::ERangeError>([&] { HugeWordToWord32(twoToThe32.w); }, u"Range error");
+  ExpectRaises<rtl::ERangeError>([&] { HugeWordToWord32(twoToThe32); }, u"Range error");
   Word unnormalised({3, 0});
-  EXPECT_FALSE(HugeWordIsZero(Word({0}).w));
-  ExpectRaises<rtl::ERangeError>([&] { HugeWordToWord32(unnormalised.w); }, u"Range error");
+  EXPECT_FALSE(HugeWordIsZero(Word({0})));
+  ExpectRaises<rtl::ERangeError>([&] { HugeWordToWord32(unnormalised); }, u"Range error");
 }
 
 TEST(HugeWordValue, CompareWord32) {
@@ -109,7 +109,7 @@ TEST(HugeWordValue, CompareWord32) {
   };
   for (const Case& c : cases) {
     Word a(c.a);
-    EXPECT_EQ(HugeWordCompareWord32(a.w, c.w), c.expected) << c.w;
+    EXPECT_EQ(HugeWordCompareWord32(a, c.w), c.expected) << c.w;
   }
 }
 
@@ -130,25 +130,25 @@ TEST(HugeWordValue, Compare) {
   };
   for (const Case& c : cases) {
     Word a(c.a), b(c.b);
-    EXPECT_EQ(HugeWordCompare(a.w, b.w), c.expected) << c.a.size();
-    EXPECT_EQ(HugeWordCompare(b.w, a.w), -c.expected) << c.a.size();
+    EXPECT_EQ(HugeWordCompare(a, b), c.expected) << c.a.size();
+    EXPECT_EQ(HugeWordCompare(b, a), -c.expected) << c.a.size();
   }
   Word zeroWithBlock({3});
-  HugeWordAssignZero(zeroWithBlock.w);
+  HugeWordAssignZero(zeroWithBlock);
   Word empty;
-  EXPECT_EQ(HugeWordCompare(zeroWithBlock.w, empty.w), 0);
+  EXPECT_EQ(HugeWordCompare(zeroWithBlock, empty), 0);
   Word self({1, 2});
-  EXPECT_EQ(HugeWordCompare(self.w, self.w), 0);
+  EXPECT_EQ(HugeWordCompare(self, self), 0);
 }
 
 TEST(HugeWordValue, Bits) {
   Word one({1}), twoToThe32({0, 1});
-  EXPECT_FALSE(HugeWordIsBitSet(one.w, -1));
-  EXPECT_TRUE(HugeWordIsBitSet(one.w, 0));
-  EXPECT_FALSE(HugeWordIsBitSet(one.w, 31));
-  EXPECT_FALSE(HugeWordIsBitSet(one.w, 32));
-  EXPECT_TRUE(HugeWordIsBitSet(twoToThe32.w, 32));
-  EXPECT_FALSE(HugeWordIsBitSet(twoToThe32.w, 64));
+  EXPECT_FALSE(HugeWordIsBitSet(one, -1));
+  EXPECT_TRUE(HugeWordIsBitSet(one, 0));
+  EXPECT_FALSE(HugeWordIsBitSet(one, 31));
+  EXPECT_FALSE(HugeWordIsBitSet(one, 32));
+  EXPECT_TRUE(HugeWordIsBitSet(twoToThe32, 32));
+  EXPECT_FALSE(HugeWordIsBitSet(twoToThe32, 64));
 
   struct Case {
     Words before;
@@ -164,7 +164,7 @@ TEST(HugeWordValue, Bits) {
   };
   for (const Case& c : cases) {
     Word a(c.before);
-    HugeWordSetBit(a.w, c.bit);
+    HugeWordSetBit(a, c.bit);
     EXPECT_EQ(a.Words(), c.after) << c.bit;
   }
 }
@@ -179,18 +179,18 @@ TEST(HugeWordValue, SetBitScanReverse) {
   };
   for (const Case& c : cases) {
     Word a(c.a);
-    EXPECT_EQ(HugeWordSetBitScanReverse(a.w), c.expected) << c.a.size();
+    EXPECT_EQ(HugeWordSetBitScanReverse(a), c.expected) << c.a.size();
   }
 }
 
 TEST(HugeWordValue, BitCountOverflowsAt2To26Words) {
   // The words are never read: the bit count is tested first.
   Word a;
-  HugeWordAlloc(a.w, 67108864);
-  a.w.Used = 67108864;
-  ExpectRaises<rtl::EIntOverflow>([&] { HugeWordIsBitSet(a.w, 0); }, u"Integer overflow");
-  ExpectRaises<rtl::EIntOverflow>([&] { HugeWordSetBitScanReverse(a.w); }, u"Integer overflow");
-  EXPECT_FALSE(HugeWordIsBitSet(a.w, -1));
+  HugeWordAlloc(a, 67108864);
+  a.Used = 67108864;
+  ExpectRaises<rtl::EIntOverflow>([&] { HugeWordIsBitSet(a, 0); }, u"Integer overflow");
+  ExpectRaises<rtl::EIntOverflow>([&] { HugeWordSetBitScanReverse(a); }, u"Integer overflow");
+  EXPECT_FALSE(HugeWordIsBitSet(a, -1));
 }
 
 }  // namespace

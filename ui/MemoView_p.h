@@ -1,3 +1,4 @@
+// Not the framework's interface: internal to ui/, it may change without notice.
 #pragma once
 // The view of a read-only memo. It draws from the memo's entries and keeps an
 // index of display lines (an entry with line feeds gives several, an empty

@@ -1,3 +1,4 @@
+// Not the framework's interface: internal to ui/, it may change without notice.
 #pragma once
 // Conversions between the runtime's strings and Qt's, for the framework's
 // own sources. Both are UTF-16 and the code units are copied as they are, so

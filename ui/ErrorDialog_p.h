@@ -1,3 +1,4 @@
+// Not the framework's interface: internal to ui/, it may change without notice.
 #pragma once
 // The application's error dialog: headline "Error", the message, one button
 // "OK" that Return also presses.

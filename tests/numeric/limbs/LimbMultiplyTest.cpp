@@ -1,0 +1,54 @@
+// MultiplyLimbs against GMP, at the sizes where schoolbook, Karatsuba
+// (balanced and by slices) and the transform take over.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "numeric/limbs/LimbMultiply.h"
+#include "tests/numeric/GmpBridge.h"
+
+namespace {
+
+using gmp_bridge::GmpRandom;
+using gmp_bridge::LimbsOf;
+using gmp_bridge::Mpz;
+using limbs::Limb;
+
+class LimbMultiply : public testing::Test, protected GmpRandom {
+ protected:
+  LimbMultiply() : GmpRandom(20240601) {}
+};
+
+TEST_F(LimbMultiply, ProductsAndSquaresMatchGmp) {
+  const std::size_t sizes[][2] = {{1, 1},       {23, 23},     {24, 24},    {25, 24},   {47, 24},
+                                  {48, 24},     {49, 25},     {300, 170},  {1000, 37}, {1799, 1799},
+                                  {1800, 1800}, {5000, 1800}, {6000, 5999}, {9000, 2000}};
+  for (const auto& size : sizes) {
+    Mpz a, b, expected;
+    Random(a.z, 2 * size[0]);
+    Random(b.z, 2 * size[1]);
+    mpz_mul(expected.z, a.z, b.z);
+    const std::vector<Limb> x = LimbsOf(a.z, size[0]);
+    const std::vector<Limb> y = LimbsOf(b.z, size[1]);
+    std::vector<Limb> product(size[0] + size[1]);
+    limbs::MultiplyLimbs(product.data(), x.data(), x.size(), y.data(), y.size());
+    const std::vector<Limb> wanted = LimbsOf(expected.z, product.size());
+    ASSERT_EQ(product, wanted) << size[0] << "x" << size[1];
+
+    limbs::MultiplyLimbs(product.data(), y.data(), y.size(), x.data(), x.size());
+    ASSERT_EQ(product, wanted) << size[1] << "x" << size[0];
+  }
+  // Squares, the same array on both sides.
+  for (const std::size_t n : {30, 2500}) {
+    Mpz a, expected;
+    Random(a.z, 2 * n);
+    mpz_mul(expected.z, a.z, a.z);
+    const std::vector<Limb> x = LimbsOf(a.z, n);
+    std::vector<Limb> product(2 * n);
+    limbs::MultiplyLimbs(product.data(), x.data(), n, x.data(), n);
+    ASSERT_EQ(product, LimbsOf(expected.z, 2 * n)) << n;
+  }
+}
+
+}  // namespace
