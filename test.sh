@@ -4,7 +4,8 @@
 # UndefinedBehaviorSanitizer, and last the bounded fuzz runs (fuzz/run.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-source "$root/scripts/setup.sh"
+source "$root/scripts/setup.sh" tests
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKESTRANE_BENCHMARKS=ON >/dev/null
 ninja -C "$root/build"
 (cd "$root/build" && ctest --output-on-failure)
 

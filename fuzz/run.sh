@@ -13,7 +13,7 @@ targets=()
 for corpus in "$root"/fuzz/corpus/*/; do targets+=("$(basename "$corpus")"); done
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-      -DKESTRANE_FUZZ=ON >/dev/null
+      -DKESTRANE_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 ninja -C "$build" "${targets[@]/#/fuzz_}"
 
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0

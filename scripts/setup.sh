@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian machine lacks (when run as root), then
-# configures and builds the project in build/. Sourced by run.sh and test.sh.
+# Installs what a fresh Debian machine lacks (when run as root). Sourced by
+# run.sh and test.sh: `source scripts/setup.sh program` installs what the
+# program's build needs, `source scripts/setup.sh tests` that and the test
+# tooling as well.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libgmp-dev xvfb xauth xdotool xclip x11-utils x11-apps fonts-dejavu-core clang libclang-rt-14-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+# The program: a compiler, CMake, Ninja, Qt 6 Widgets (whose CMake files find
+# XKB through pkg-config) and a font to draw with.
+program_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
+# The tests, benchmarks and fuzz targets: GoogleTest, Google Benchmark, GMP
+# (the reference), a virtual X server and its tools, and clang for libFuzzer.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev xvfb xauth xdotool xclip x11-utils x11-apps clang)
+
+# install_missing <package...>: installs those that are not installed yet.
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
     apt-get update -qq
@@ -18,6 +26,18 @@ if [ ${#missing[@]} -gt 0 ]; then
   else
     echo "Missing packages (run as root to install them): ${missing[*]}" >&2
   fi
-fi
+}
 
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+case "${1:-}" in
+  program)
+    install_missing "${program_packages[@]}" ;;
+  tests)
+    install_missing "${program_packages[@]}" "${test_packages[@]}"
+    # libFuzzer's runtime is the one of the installed clang's major version.
+    if command -v clang >/dev/null; then
+      install_missing "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+    fi ;;
+  *)
+    echo "usage: source scripts/setup.sh program|tests" >&2
+    return 2 ;;
+esac

@@ -3,22 +3,17 @@
 //   extern const std::size_t <symbol>Size;   the number of bytes
 // Usage: embed <input> <output.cpp> <symbol>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
+
+#include "generators/GeneratorFiles.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
     std::cerr << "usage: embed <input> <output.cpp> <symbol>\n";
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
-    std::cerr << "embed: cannot read " << argv[1] << "\n";
-    return 1;
-  }
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::string bytes = generators::ReadWholeFile("embed", argv[1]);
   const std::string symbol = argv[3];
   std::string out = "#include <cstddef>\nextern const char " + symbol + "[] =\n\"";
   constexpr std::size_t kChunk = 4096;  // keeps every literal short
@@ -37,6 +32,6 @@ int main(int argc, char** argv) {
     }
   }
   out += "\";\nextern const std::size_t " + symbol + "Size = " + std::to_string(bytes.size()) + ";\n";
-  std::ofstream(argv[2], std::ios::binary) << out;
+  generators::WriteOutput("embed", argv[2], out);
   return 0;
 }

@@ -1,23 +1,22 @@
 // Build-time generator of the verse table's source: reads the committed
-// records (verses.txt, one record a line, each ended by a line feed) and
-// writes a C++ source that defines VerseText and VersePieces
-// (VersePieces.h), the records already cut into their pieces, so that the
-// program's start-up only assigns them.
+// records (data/verses/verses.txt, one record a line, each ended by a line
+// feed) and writes a C++ source that defines VerseText and VersePieces
+// (data/verses/VersePieces.h), the records already cut into their pieces, so
+// that the program's start-up only assigns them.
 //
 // A file that is not one well-formed record for each verse number, in order,
 // is refused with the line at fault and no output is written.
 // Usage: make_verse_pieces <verses.txt> <output.cpp>
 #include <algorithm>
 #include <cstddef>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/verses/VersePieces.h"
+#include "generators/GeneratorFiles.h"
 
 namespace {
 
@@ -100,12 +99,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: make_verse_pieces <verses.txt> <output.cpp>\n";
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
-    std::cerr << "make_verse_pieces: cannot read " << argv[1] << "\n";
-    return 1;
-  }
-  const std::string file{std::istreambuf_iterator<char>(in), {}};
+  const std::string file = generators::ReadWholeFile("make_verse_pieces", argv[1]);
   std::string source;
   try {
     source = Source(Records(file));
@@ -113,11 +107,6 @@ int main(int argc, char** argv) {
     std::cerr << "make_verse_pieces: " << argv[1] << ": " << e.what() << "\n";
     return 1;
   }
-  std::ofstream out(argv[2], std::ios::binary);
-  out << source;
-  if (!out.flush()) {
-    std::cerr << "make_verse_pieces: cannot write " << argv[2] << "\n";
-    return 1;
-  }
+  generators::WriteOutput("make_verse_pieces", argv[2], source);
   return 0;
 }
