@@ -38,17 +38,29 @@ class TMemoLines {
 
  private:
   friend class TMemo;
+  friend class TMemoStorage;
   TMemoLines() = default;
 
   std::vector<rtl::UnicodeString> entries_;
   TMemoLinesObserver* observer_ = nullptr;
 };
 
-class TMemo : public TControl {
+// The memo's entries, held by a base of TMemo that comes before TControl:
+// bases are built in the order they are listed, so the entries exist before
+// TControl is given the view that draws from them, and the view is deleted
+// with TControl before the entries go.
+class TMemoStorage {
+ protected:
+  TMemoStorage() = default;
+
+  TMemoLines Lines;
+};
+
+class TMemo : private TMemoStorage, public TControl {
  public:
   explicit TMemo(TComponent* owner);
 
-  TMemoLines Lines;
+  using TMemoStorage::Lines;
 
   void ReadProperty(const TResourceProperty& property) override;
 };
