@@ -3,21 +3,23 @@
 //   paint_watch WINDOW BUTTON MEMO      (rectangles as X,Y,WIDTHxHEIGHT)
 // It prints "ready" once it holds the button's look, "pressed" once the
 // button's pressed look is on the screen and it holds the memo's look (so
-// every paint of earlier input is done by then), and finally the
-// milliseconds from the release of pointer button 1, as the server saw it,
-// to the first change of the memo's pixels. The pixels of no other part of
-// the window count: the button's own released look is painted before the
-// click's handler runs. The caller presses and releases the pointer button
-// (with xdotool) after "ready" and "pressed".
+// every paint of earlier input is done by then), and finally two times in
+// milliseconds from the release of pointer button 1, as the server saw it:
+// to the first change of the memo's pixels, and to the last change before
+// they stay the same for a quarter of a second (the memo as painted, its
+// scroll bars included). The pixels of no other part of the window count:
+// the button's own released look is painted before the click's handler
+// runs. The caller presses and releases the pointer button (with xdotool)
+// after "ready" and "pressed".
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -57,17 +59,21 @@ bool ButtonOneDown(Display* display, Window window) {
   return (mask & Button1Mask) != 0;
 }
 
-// Polls `changed` until it holds; gives up with `what` after ten seconds.
-template <class Changed>
-void AwaitChange(const char* what, Changed changed) {
+// Polls `happened` until it holds; gives up with `what` after ten seconds.
+template <class Happened>
+void Await(const char* what, Happened happened) {
   const Clock::time_point limit = Clock::now() + std::chrono::seconds(10);
-  while (!changed()) {
+  while (!happened()) {
     if (Clock::now() > limit) {
       std::fprintf(stderr, "paint_watch: %s did not happen within 10 s\n", what);
       std::exit(1);
     }
     std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
+}
+
+double MillisecondsSince(Clock::time_point start, Clock::time_point end) {
+  return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
 void Say(const char* line) {
@@ -93,13 +99,25 @@ int main(int argc, char** argv) {
 
   const std::string idle = Pixels(display, window, button);
   Say("ready");
-  AwaitChange("the button's pressed look", [&] { return Pixels(display, window, button) != idle; });
-  const std::string before = Pixels(display, window, memo);
+  Await("the button's pressed look", [&] { return Pixels(display, window, button) != idle; });
+  std::string seen = Pixels(display, window, memo);
   Say("pressed");
-  AwaitChange("the release of pointer button 1", [&] { return !ButtonOneDown(display, window); });
+  Await("the release of pointer button 1", [&] { return !ButtonOneDown(display, window); });
   const Clock::time_point released = Clock::now();
-  AwaitChange("a change of the memo", [&] { return Pixels(display, window, memo) != before; });
-  const std::chrono::duration<double, std::milli> elapsed = Clock::now() - released;
-  std::printf("%.1f\n", elapsed.count());
+  Clock::time_point changed;
+  const auto memoChanged = [&] {
+    std::string now = Pixels(display, window, memo);
+    if (now == seen) return false;
+    seen = std::move(now);
+    changed = Clock::now();
+    return true;
+  };
+  Await("a change of the memo", memoChanged);
+  const Clock::time_point first = changed;
+  Await("a quarter of a second without a change of the memo", [&] {
+    memoChanged();
+    return Clock::now() - changed >= std::chrono::milliseconds(250);
+  });
+  std::printf("%.1f %.1f\n", MillisecondsSince(released, first), MillisecondsSince(released, changed));
   XCloseDisplay(display);
 }

@@ -6,11 +6,13 @@
 # short content in the memo; its time is printed too, as the floor of the
 # way the figure is taken. The click is watched from outside by paint_watch
 # (built beside this script), which counts from the release of the pointer
-# button, as the X server saw it, to the first change of the memo's own
-# pixels: the button's released look, painted before the click's handler
-# runs, does not count. Prints every run, the medians, the process's peak
-# resident memory (VmHWM), and the parse + mod of the same digits by GMP and
-# by cHugeIntIOS (bench_hugeint), timed in the same session.
+# button, as the X server saw it, to the memo's own pixels as painted: their
+# last change before they stay the same for a quarter of a second (their
+# first change is printed too). The button's released look, painted before
+# the click's handler runs, does not count. Prints every run, the medians,
+# the process's peak resident memory (VmHWM), and the parse + mod of the
+# same digits by GMP and by cHugeIntIOS (bench_hugeint), timed after each
+# run, so that both figures share the machine's load of the moment.
 # Needs xvfb, xdotool, xclip, and the program's build tree.
 # Usage: bench/app/pi-request.sh <path of build/app/Kestrane> [runs, default 5]
 set -euo pipefail
@@ -26,30 +28,37 @@ enter() { click 100 40; xdotool key --clearmodifiers ctrl+a; xdotool type "$1"; 
 # Tessaloom.form (the button lies at 184,64 within the panel at 16,16).
 button=200,80,105x22
 memo=16,144,305x297
-# Presses "Get it!" and prints the milliseconds from its release until the
-# memo shows something new.
+# Presses "Get it!" and prints the milliseconds from its release to the
+# first change of the memo and to its painted look.
 request_ms() {
-  local ready pressed ms
+  local ready pressed times
   xdotool mousemove --sync --window "$window" 250 91
   coproc watch { "$build/bench/app/paint_watch" "$window" "$button" "$memo"; }
   read -r ready <&"${watch[0]}"
   xdotool mousedown 1
   read -r pressed <&"${watch[0]}"
   xdotool mouseup 1  # a button is clicked when it is released
-  read -r ms <&"${watch[0]}"
+  read -r times <&"${watch[0]}"
   wait "$watch_PID"
-  echo "$ms"
+  echo "$times"
 }
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
+# The wall-clock time of one bench_hugeint case, in milliseconds.
+parse_ms() {
+  "$build/bench/hugeint/bench_hugeint" --benchmark_filter="^$1\$" --benchmark_format=csv 2>/dev/null |
+    awk -F, -v name="\"$1\"" '$1 == name { printf "%.1f\n", $3 }'
+}
 
 click 136 86  # Pi Position
-painted=() small=() copied=()
+painted=() small=() copied=() gmp=() ours=()
 for run in $(seq "$runs"); do
   enter 1
-  short=$(request_ms)
+  times=$(request_ms)
+  read -r _ short <<<"$times"
   small+=("$short")
   enter 0
-  ms=$(request_ms)
+  times=$(request_ms)
+  read -r first ms <<<"$times"
   painted+=("$ms")
   click 150 300
   start=$(now_us)
@@ -57,25 +66,18 @@ for run in $(seq "$runs"); do
   chars=$(xclip -o -selection clipboard | wc -c)
   copy_ms=$((($(now_us) - start) / 1000))
   copied+=("$copy_ms")
-  echo "run $run: click to painted memo ${ms} ms (a request for 1: ${short} ms); select all + copy + read back ${copy_ms} ms (${chars} bytes)"
+  gmp+=("$(parse_ms Gmp/1000001)")
+  ours+=("$(parse_ms HugeInt/1000001)")
+  echo "run $run: click to painted memo ${ms} ms (first change ${first} ms; a request for 1: ${short} ms); select all + copy + read back ${copy_ms} ms (${chars} bytes); parse + mod: GMP ${gmp[-1]} ms, cHugeIntIOS ${ours[-1]} ms"
 done
 full=$(median "${painted[@]}")
 echo "median: click to painted memo $full ms (a request for 1: $(median "${small[@]}") ms), select all + copy $(median "${copied[@]}") ms"
 grep VmHWM "/proc/$pid/status"
 xdotool key --clearmodifiers ctrl+q
 wait "$pid"
-pid=""
 
-# The median wall-clock time of one bench_hugeint case, in milliseconds.
-parse_ms() {
-  "$build/bench/hugeint/bench_hugeint" --benchmark_filter="^$1\$" --benchmark_repetitions=5 \
-    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
-    awk -F, -v name="\"$1_median\"" '$1 == name { print $3 }'
-}
-gmp=$(parse_ms Gmp/1000001)
-ours=$(parse_ms HugeInt/1000001)
-awk -v full="$full" -v gmp="$gmp" -v ours="$ours" 'BEGIN {
-  printf "parse + mod of the 1,000,001 digits: GMP %.1f ms, cHugeIntIOS %.1f ms\n", gmp, ours
+awk -v full="$full" -v gmp="$(median "${gmp[@]}")" -v ours="$(median "${ours[@]}")" 'BEGIN {
+  printf "median parse + mod of the 1,000,001 digits: GMP %.1f ms, cHugeIntIOS %.1f ms\n", gmp, ours
   printf "click to painted memo / GMP parse + mod: %.2f\n", full / gmp
   if (full < ours) print "the request took less than its own parse + mod: the figure does not cover the road"
 }'
