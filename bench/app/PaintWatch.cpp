@@ -10,13 +10,16 @@
 // scroll bars included). The pixels of no other part of the window count:
 // the button's own released look is painted before the click's handler
 // runs. The caller presses and releases the pointer button (with xdotool)
-// after "ready" and "pressed".
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+// after "ready" and "pressed". One look at the memo takes about 0.2 ms
+// through xcb (Xlib's XGetImage takes some 3 ms for the same pixels), as long
+// as its buffers of some 360 KB reuse memory the process has already touched.
+#include <malloc.h>
+#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -26,37 +29,44 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Rect {
-  int x, y;
-  unsigned width, height;
+  std::int16_t x, y;
+  std::uint16_t width, height;
 };
 
 Rect ParseRect(const char* text) {
-  Rect r{};
-  if (std::sscanf(text, "%d,%d,%ux%u", &r.x, &r.y, &r.width, &r.height) != 4) {
+  int x, y;
+  unsigned width, height;
+  if (std::sscanf(text, "%d,%d,%ux%u", &x, &y, &width, &height) != 4) {
     std::fprintf(stderr, "paint_watch: %s is no rectangle X,Y,WIDTHxHEIGHT\n", text);
     std::exit(2);
   }
-  return r;
+  return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
+          static_cast<std::uint16_t>(height)};
 }
 
-// The pixels of `r` within `window`, row after row.
-std::string Pixels(Display* display, Window window, Rect r) {
-  XImage* image = XGetImage(display, window, r.x, r.y, r.width, r.height, AllPlanes, ZPixmap);
-  if (!image) {
-    std::fprintf(stderr, "paint_watch: the window's pixels cannot be read\n");
+template <class Reply>
+std::unique_ptr<Reply, decltype(&std::free)> Owned(Reply* reply, const char* what) {
+  if (!reply) {
+    std::fprintf(stderr, "paint_watch: the X server gave no %s\n", what);
     std::exit(1);
   }
-  std::string pixels(image->data, static_cast<std::size_t>(image->bytes_per_line) * r.height);
-  XDestroyImage(image);
-  return pixels;
+  return {reply, &std::free};
 }
 
-bool ButtonOneDown(Display* display, Window window) {
-  Window root, child;
-  int rootX, rootY, x, y;
-  unsigned mask = 0;
-  XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask);
-  return (mask & Button1Mask) != 0;
+// The pixels of `r` within `window`.
+std::string Pixels(xcb_connection_t* x, xcb_window_t window, Rect r) {
+  const auto reply = Owned(xcb_get_image_reply(x,
+                                               xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, r.x, r.y,
+                                                             r.width, r.height, ~0u),
+                                               nullptr),
+                           "pixels of the window");
+  return {reinterpret_cast<const char*>(xcb_get_image_data(reply.get())),
+          static_cast<std::size_t>(xcb_get_image_data_length(reply.get()))};
+}
+
+bool ButtonOneDown(xcb_connection_t* x, xcb_window_t window) {
+  const auto reply = Owned(xcb_query_pointer_reply(x, xcb_query_pointer(x, window), nullptr), "pointer state");
+  return (reply->mask & XCB_BUTTON_MASK_1) != 0;
 }
 
 // Polls `happened` until it holds; gives up with `what` after ten seconds.
@@ -88,25 +98,29 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: paint_watch WINDOW BUTTON MEMO (rectangles as X,Y,WIDTHxHEIGHT)\n");
     return 2;
   }
-  const Window window = std::strtoul(argv[1], nullptr, 0);
+  const auto window = static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0));
   const Rect button = ParseRect(argv[2]);
   const Rect memo = ParseRect(argv[3]);
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
+  // Freed buffers stay in the heap: a fresh mapping for every look would
+  // fault in its pages anew, which takes longer than the look itself.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(x)) {
     std::fprintf(stderr, "paint_watch: no X display\n");
     return 1;
   }
 
-  const std::string idle = Pixels(display, window, button);
+  const std::string idle = Pixels(x, window, button);
   Say("ready");
-  Await("the button's pressed look", [&] { return Pixels(display, window, button) != idle; });
-  std::string seen = Pixels(display, window, memo);
+  Await("the button's pressed look", [&] { return Pixels(x, window, button) != idle; });
+  std::string seen = Pixels(x, window, memo);
   Say("pressed");
-  Await("the release of pointer button 1", [&] { return !ButtonOneDown(display, window); });
+  Await("the release of pointer button 1", [&] { return !ButtonOneDown(x, window); });
   const Clock::time_point released = Clock::now();
   Clock::time_point changed;
   const auto memoChanged = [&] {
-    std::string now = Pixels(display, window, memo);
+    std::string now = Pixels(x, window, memo);
     if (now == seen) return false;
     seen = std::move(now);
     changed = Clock::now();
@@ -119,5 +133,5 @@ int main(int argc, char** argv) {
     return Clock::now() - changed >= std::chrono::milliseconds(250);
   });
   std::printf("%.1f %.1f\n", MillisecondsSince(released, first), MillisecondsSince(released, changed));
-  XCloseDisplay(display);
+  xcb_disconnect(x);
 }
