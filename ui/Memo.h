@@ -30,8 +30,9 @@ class TMemoLines {
 
   void Clear();
   // Appends `entry` as it is, line feeds included; only NUL characters are
-  // dropped.
+  // dropped. A temporary is moved in rather than copied.
   void Add(const rtl::UnicodeString& entry);
+  void Add(rtl::UnicodeString&& entry);
   std::int32_t Count() const { return static_cast<std::int32_t>(entries_.size()); }
   // Raises ERangeError for an index outside 0..Count() - 1.
   const rtl::UnicodeString& operator[](std::int32_t index) const;
