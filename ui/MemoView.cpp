@@ -68,6 +68,12 @@ void MemoView::UpdateLayout() {
   horizontal->setPageStep(viewport()->width());
   horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
   horizontal->setRange(0, std::max(0, textWidth - viewport()->width()));
+  // The scroll area shows or hides its scroll bars for new ranges a turn of
+  // the event loop later; a layout request has it done now, so that the text
+  // and its scroll bars are painted together. A scroll bar that comes or goes
+  // resizes the viewport, and resizeEvent lays the text out again for that.
+  QEvent request(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(this, &request);
   viewport()->update();
 }
 
