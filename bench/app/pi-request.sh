@@ -16,6 +16,7 @@
 # Needs xvfb, xdotool, xclip, and the program's build tree.
 # Usage: bench/app/pi-request.sh <path of build/app/Kestrane> [runs, default 5]
 set -euo pipefail
+shopt -s inherit_errexit
 source "$(dirname "$0")/../../scripts/on-display.sh"
 runs=${2:-5}
 build=$(cd "$(dirname "$1")/.." && pwd)
