@@ -1,6 +1,7 @@
 #include "ui/Memo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rtl/Exceptions.h"
 #include "ui/MemoView_p.h"
@@ -12,8 +13,10 @@ void TMemoLines::Clear() {
   observer_->EntriesCleared();
 }
 
-void TMemoLines::Add(const rtl::UnicodeString& entry) {
-  rtl::UnicodeString& added = entries_.emplace_back(entry);
+void TMemoLines::Add(const rtl::UnicodeString& entry) { Add(rtl::UnicodeString(entry)); }
+
+void TMemoLines::Add(rtl::UnicodeString&& entry) {
+  rtl::UnicodeString& added = entries_.emplace_back(std::move(entry));
   std::erase(added, u'\0');
   observer_->EntriesAdded();
 }

@@ -30,25 +30,38 @@ class TMemoLines {
 
   void Clear();
   // Appends `entry` as it is, line feeds included; only NUL characters are
-  // dropped.
+  // dropped. A temporary is moved in rather than copied.
   void Add(const rtl::UnicodeString& entry);
+  void Add(rtl::UnicodeString&& entry);
   std::int32_t Count() const { return static_cast<std::int32_t>(entries_.size()); }
   // Raises ERangeError for an index outside 0..Count() - 1.
   const rtl::UnicodeString& operator[](std::int32_t index) const;
 
  private:
   friend class TMemo;
+  friend class TMemoStorage;
   TMemoLines() = default;
 
   std::vector<rtl::UnicodeString> entries_;
   TMemoLinesObserver* observer_ = nullptr;
 };
 
-class TMemo : public TControl {
+// The memo's entries, held by a base of TMemo that comes before TControl:
+// bases are built in the order they are listed, so the entries exist before
+// TControl is given the view that draws from them, and the view is deleted
+// with TControl before the entries go.
+class TMemoStorage {
+ protected:
+  TMemoStorage() = default;
+
+  TMemoLines Lines;
+};
+
+class TMemo : private TMemoStorage, public TControl {
  public:
   explicit TMemo(TComponent* owner);
 
-  TMemoLines Lines;
+  using TMemoStorage::Lines;
 
   void ReadProperty(const TResourceProperty& property) override;
 };

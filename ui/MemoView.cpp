@@ -16,7 +16,8 @@ namespace ui {
 
 namespace {
 
-constexpr int kMargin = 3;  // between the frame and the text, in pixels
+constexpr int kMargin = 3;           // between the frame and the text, in pixels
+constexpr qreal kAdvanceUnits = 64;  // Qt's font metrics count in 64ths of a pixel
 
 struct KeyMotion {
   QKeySequence::StandardKey move;
@@ -67,41 +68,53 @@ void MemoView::UpdateLayout() {
   horizontal->setPageStep(viewport()->width());
   horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
   horizontal->setRange(0, std::max(0, textWidth - viewport()->width()));
+  // The scroll area shows or hides its scroll bars for new ranges a turn of
+  // the event loop later; a layout request has it done now, so that the text
+  // and its scroll bars are painted together. A scroll bar that comes or goes
+  // resizes the viewport, and resizeEvent lays the text out again for that.
+  QEvent request(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(this, &request);
   viewport()->update();
 }
 
-// Splits the entries added since the last call into display lines.
+// Splits the entries added since the last call into display lines, and
+// widens the text to the widest of them. A line's width is the sum of its
+// characters' advances: exact enough for the scroll range, and far cheaper
+// than shaping every line of a long memo. Qt gives advances in whole 64ths of
+// a pixel, so they are added up as integers in that unit, which gives the
+// same sum as adding them as reals, without a chain of floating-point
+// additions through a million characters.
 void MemoView::IndexNewEntries() {
+  if (indexedEntries_ == entries_.size()) return;
+  lines_.reserve(lines_.size() + (entries_.size() - indexedEntries_));  // at least one line an entry
+  const QFontMetricsF metrics(font());
   for (; indexedEntries_ < entries_.size(); ++indexedEntries_) {
-    const rtl::UnicodeString& text = entries_[indexedEntries_];
+    const char16_t* const text = entries_[indexedEntries_].data();
+    const std::size_t size = entries_[indexedEntries_].size();
     std::size_t start = 0;
-    for (;;) {
-      const std::size_t feed = text.find(u'\n', start);
-      const std::size_t end = feed == rtl::UnicodeString::npos ? text.size() : feed;
+    std::int64_t width = 0;
+    for (std::size_t i = 0;; ++i) {
+      if (i < size && text[i] != u'\n') {
+        const char16_t c = text[i];
+        width += c < advances_.size() && advances_[c] >= 0 ? advances_[c] : Advance(metrics, c);
+        continue;
+      }
       lines_.push_back({static_cast<std::int32_t>(indexedEntries_), static_cast<std::int32_t>(start),
-                        static_cast<std::int32_t>(end - start)});
-      widest_ = std::max(widest_, ApproximateWidth(text, start, end));
-      if (feed == rtl::UnicodeString::npos) break;
-      start = feed + 1;
+                        static_cast<std::int32_t>(i - start)});
+      widest_ = std::max(widest_, static_cast<qreal>(width) / kAdvanceUnits);
+      if (i == size) break;
+      start = i + 1;
+      width = 0;
     }
   }
 }
 
-// The sum of the characters' advances: exact enough for the scroll range,
-// and far cheaper than shaping every line of a long memo.
-qreal MemoView::ApproximateWidth(const rtl::UnicodeString& text, std::size_t start, std::size_t end) {
-  const QFontMetricsF metrics(font());
-  qreal width = 0;
-  for (std::size_t i = start; i < end; ++i) {
-    const char16_t c = text[i];
-    if (c >= advances_.size()) {
-      width += metrics.horizontalAdvance(QChar(c));
-      continue;
-    }
-    if (advances_[c] < 0) advances_[c] = metrics.horizontalAdvance(QChar(c));
-    width += advances_[c];
-  }
-  return width;
+// Measures the advance of `c` in 64ths of a pixel, and keeps that of a
+// Latin-1 character for the next time.
+std::int32_t MemoView::Advance(const QFontMetricsF& metrics, char16_t c) {
+  const auto advance = static_cast<std::int32_t>(std::lround(metrics.horizontalAdvance(QChar(c)) * kAdvanceUnits));
+  if (c < advances_.size()) advances_[c] = advance;
+  return advance;
 }
 
 QString MemoView::LineText(std::int32_t line) const {

@@ -14,6 +14,8 @@
 #include "rtl/UnicodeString.h"
 #include "ui/Memo.h"
 
+class QFontMetricsF;
+
 namespace ui {
 
 class MemoView final : public QAbstractScrollArea, public TMemoLinesObserver {
@@ -52,7 +54,7 @@ class MemoView final : public QAbstractScrollArea, public TMemoLinesObserver {
   void EnsureLayout();
   void UpdateLayout();
   void IndexNewEntries();
-  qreal ApproximateWidth(const rtl::UnicodeString& text, std::size_t start, std::size_t end);
+  std::int32_t Advance(const QFontMetricsF& metrics, char16_t c);
 
   std::int32_t LineCount() const { return static_cast<std::int32_t>(lines_.size()); }
   QString LineText(std::int32_t line) const;
@@ -84,8 +86,8 @@ class MemoView final : public QAbstractScrollArea, public TMemoLinesObserver {
   const std::vector<rtl::UnicodeString>& entries_;
   std::vector<Line> lines_;
   std::size_t indexedEntries_ = 0;
-  qreal widest_ = 0;                 // the widest line so far, in pixels (approximate)
-  std::array<qreal, 256> advances_;  // widths of the Latin-1 characters in the memo's font
+  qreal widest_ = 0;                        // the widest line so far, in pixels (approximate)
+  std::array<std::int32_t, 256> advances_;  // of the Latin-1 characters, in 64ths of a pixel
   Place anchor_;
   Place caret_;
   bool layoutPending_ = false;

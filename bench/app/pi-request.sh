@@ -1,40 +1,65 @@
 #!/usr/bin/env bash
 # Times a Pi Position request for all 1,000,001 digits (the number 0) as a
 # user sees it: the real program under a virtual X server, from the click on
-# "Get it!" to the memo's new content on the screen (polled with xwd); then
-# select all + copy of the whole memo, read back with xclip. Between runs a
-# request for 1 puts short content in the memo. Prints every run, the median,
-# and the process's peak resident memory (VmHWM).
-# Needs xvfb, xdotool, xclip and xwd (package x11-apps).
-# Usage: bench/app/pi-request.sh <path of the Kestrane program> [runs, default 5]
+# "Get it!" to the memo's new content on the screen; then select all + copy
+# of the whole memo, read back with xclip. Between runs a request for 1 puts
+# short content in the memo; its time is printed too, as the floor of the
+# way the figure is taken. The click is watched from outside by paint_watch
+# (built beside this script), which counts from the release of the pointer
+# button, as the X server saw it, to the memo's own pixels as painted: their
+# last change before they stay the same for a quarter of a second (their
+# first change is printed too). The button's released look, painted before
+# the click's handler runs, does not count. Prints every run, the medians,
+# the process's peak resident memory (VmHWM), and the parse + mod of the
+# same digits by GMP and by cHugeIntIOS (bench_hugeint), timed after each
+# run, so that both figures share the machine's load of the moment.
+# Needs xvfb, xdotool, xclip, and the program's build tree.
+# Usage: bench/app/pi-request.sh <path of build/app/Kestrane> [runs, default 5]
 set -euo pipefail
+shopt -s inherit_errexit
 source "$(dirname "$0")/../../scripts/on-display.sh"
 runs=${2:-5}
+build=$(cd "$(dirname "$1")/.." && pwd)
 start_program "$1"
 window=$(main_window)
 xdotool windowfocus --sync "$window"
 click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
-screen() { xwd -silent -id "$window" | md5sum; }
 enter() { click 100 40; xdotool key --clearmodifiers ctrl+a; xdotool type "$1"; }
-# Presses "Get it!" and prints the milliseconds from the click until the
-# window shows something new.
+# The rectangles of "Get it!" and of the memo within the window, from
+# Tessaloom.form (the button lies at 184,64 within the panel at 16,16).
+button=200,80,105x22
+memo=16,144,305x297
+# Presses "Get it!" and prints the milliseconds from its release to the
+# first change of the memo and to its painted look.
 request_ms() {
-  local before start
-  xdotool mousemove --sync --window "$window" 250 91 mousedown 1
-  before=$(screen)
-  start=$(now_us)
+  local ready pressed times
+  xdotool mousemove --sync --window "$window" 250 91
+  coproc watch { "$build/bench/app/paint_watch" "$window" "$button" "$memo"; }
+  read -r ready <&"${watch[0]}"
+  xdotool mousedown 1
+  read -r pressed <&"${watch[0]}"
   xdotool mouseup 1  # a button is clicked when it is released
-  while [ "$(screen)" = "$before" ]; do :; done
-  echo $((($(now_us) - start) / 1000))
+  read -r times <&"${watch[0]}"
+  wait "$watch_PID"
+  echo "$times"
+}
+median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
+# The wall-clock time of one bench_hugeint case, in milliseconds.
+parse_ms() {
+  "$build/bench/hugeint/bench_hugeint" --benchmark_filter="^$1\$" --benchmark_format=csv 2>/dev/null |
+    awk -F, -v name="\"$1\"" '$1 == name { printf "%.1f\n", $3 }'
 }
 
 click 136 86  # Pi Position
-painted=() copied=()
+painted=() small=() copied=() gmp=() ours=()
 for run in $(seq "$runs"); do
   enter 1
-  small=$(request_ms)
+  times=$(request_ms)
+  read -r _ short <<<"$times"
+  small+=("$short")
   enter 0
-  ms=$(request_ms)
+  times=$(request_ms)
+  read -r first ms <<<"$times"
   painted+=("$ms")
   click 150 300
   start=$(now_us)
@@ -42,10 +67,18 @@ for run in $(seq "$runs"); do
   chars=$(xclip -o -selection clipboard | wc -c)
   copy_ms=$((($(now_us) - start) / 1000))
   copied+=("$copy_ms")
-  echo "run $run: click to painted memo ${ms} ms (a request for 1: ${small} ms); select all + copy + read back ${copy_ms} ms (${chars} bytes)"
+  gmp+=("$(parse_ms Gmp/1000001)")
+  ours+=("$(parse_ms HugeInt/1000001)")
+  echo "run $run: click to painted memo ${ms} ms (first change ${first} ms; a request for 1: ${short} ms); select all + copy + read back ${copy_ms} ms (${chars} bytes); parse + mod: GMP ${gmp[-1]} ms, cHugeIntIOS ${ours[-1]} ms"
 done
-median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
-echo "median: click to painted memo $(median "${painted[@]}") ms, select all + copy $(median "${copied[@]}") ms"
+full=$(median "${painted[@]}")
+echo "median: click to painted memo $full ms (a request for 1: $(median "${small[@]}") ms), select all + copy $(median "${copied[@]}") ms"
 grep VmHWM "/proc/$pid/status"
 xdotool key --clearmodifiers ctrl+q
 wait "$pid"
+
+awk -v full="$full" -v gmp="$(median "${gmp[@]}")" -v ours="$(median "${ours[@]}")" 'BEGIN {
+  printf "median parse + mod of the 1,000,001 digits: GMP %.1f ms, cHugeIntIOS %.1f ms\n", gmp, ours
+  printf "click to painted memo / GMP parse + mod: %.2f\n", full / gmp
+  if (full < ours) print "the request took less than its own parse + mod: the figure does not cover the road"
+}'

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "rtl/Exceptions.h"
 #include "tests/ui/QtTestSupport.h"
@@ -103,6 +105,48 @@ TEST_F(Memo, AnEntryWithLineFeedsShowsAsSeveralLinesAndAnEmptyEntryAsOne) {
   EXPECT_EQ(Copied(), "one\ntwo");
   Key(Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_EQ(Copied(), "one\ntwo\none");
+}
+
+// Scrolled right as far as it goes, the memo shows the end of its widest
+// display line at its right edge, whichever entry and line that is; a memo
+// whose lines all fit does not scroll sideways.
+TEST_F(Memo, TheHorizontalRangeReachesTheEndOfTheWidestLine) {
+  const rtl::UnicodeString wide(80, u'W');
+  const rtl::UnicodeString cyrillic(60, u'\u0416');
+  const struct {
+    const char* name;
+    std::vector<rtl::UnicodeString> entries;
+    rtl::UnicodeString widest;
+  } cases[] = {
+      {"one wide entry", {wide}, wide},
+      {"the middle line of an entry", {u"short", u"short\n" + wide + u"\nshort", u"short"}, wide},
+      {"the last of many entries",
+       [&wide] {
+         std::vector<rtl::UnicodeString> entries(500, u"narrow");
+         entries.push_back(wide);
+         return entries;
+       }(),
+       wide},
+      {"characters beyond Latin-1", {u"short", cyrillic}, cyrillic},
+      {"all lines fit", {u"short", u"two\nlines"}, u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines().Clear();
+    for (const rtl::UnicodeString& entry : c.entries) Lines().Add(entry);
+    QApplication::processEvents();
+    const QScrollBar* horizontal = View()->horizontalScrollBar();
+    if (c.widest.empty()) {
+      EXPECT_EQ(horizontal->maximum(), 0);
+      continue;
+    }
+    // The line's end comes into view, with no more room beyond it than the
+    // margins and a pixel or two of kerning, which the range leaves out.
+    const qreal width = QFontMetricsF(View()->font()).horizontalAdvance(QString::fromStdU16String(c.widest));
+    const int reach = horizontal->maximum() + View()->viewport()->width();
+    EXPECT_GE(reach, width);
+    EXPECT_LE(reach, width + 10);
+  }
 }
 
 TEST_F(Memo, SelectsByMouseDragAndCopiesTheSelectedPart) {
