@@ -9,8 +9,9 @@ set -euo pipefail
 # XKB through pkg-config) and a font to draw with.
 program_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
 # The tests, benchmarks and fuzz targets: GoogleTest, Google Benchmark, GMP
-# (the reference), a virtual X server and its tools, and clang for libFuzzer.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev xvfb xauth xdotool xclip x11-utils x11-apps clang)
+# (the reference), a virtual X server and its tools, xcb for the benchmark that
+# watches the real window, and clang for libFuzzer.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev xvfb xauth xdotool xclip libxcb1-dev clang)
 
 # install_missing <package...>: installs those that are not installed yet.
 install_missing() {
