@@ -8,9 +8,10 @@ namespace limbs {
 namespace {
 
 // Arithmetic modulo a prime P = c * 2^32 + 1 < 2^62. The transforms keep
-// their values below 2P without a final correction ("lazy") and multiply by
-// roots with their quotients (Shoup); the pointwise products are Montgomery
-// products, which divide by 2^64, and the factor's scale makes up for that.
+// their values below 2P or 4P without a final correction ("lazy") and
+// multiply by roots with their quotients (Shoup); the pointwise products are
+// Montgomery products, which divide by 2^64, and the factor's scale makes up
+// for that.
 template <Limb P, Limb Generator>
 struct Field {
   static constexpr Limb InverseModWord() {
@@ -68,9 +69,10 @@ struct Field {
     }
   }
 
-  // Decimation in frequency: natural order in, bit-reversed order out. The
-  // stage of half-size h pairs x[j] with x[j + h] under the root w_2h^j;
-  // stages run two at a time, which halves the passes over memory.
+  // Decimation in frequency: natural order in, bit-reversed order out, values
+  // below 2P in and out. The stage of half-size h pairs x[j] with x[j + h]
+  // under the root w_2h^j; stages run two at a time, which halves the passes
+  // over memory.
   static void Forward(Limb* x, std::size_t n, const NttRoot* roots) {
     std::size_t h = n / 2;
     if (std::countr_zero(n) % 2 == 1) {
@@ -82,7 +84,7 @@ struct Field {
       }
       h /= 2;
     }
-    for (; h >= 2; h /= 4) {
+    for (; h >= 4; h /= 4) {
       const std::size_t q = h / 2;
       for (std::size_t s = 0; s < n; s += 2 * h) {
         Limb* y = x + s;
@@ -100,38 +102,70 @@ struct Field {
         }
       }
     }
+    // The last two stages: of their roots only w_4 = roots[3] is not 1.
+    if (h == 2) {
+      const NttRoot& w4 = roots[3];
+      for (Limb* y = x; y != x + n; y += 4) {
+        const Limb a0 = Reduce2(y[0] + y[2]);
+        const Limb a2 = Reduce2(y[0] - y[2] + 2 * P);
+        const Limb a1 = Reduce2(y[1] + y[3]);
+        const Limb a3 = MultiplyByRoot(y[1] - y[3] + 2 * P, w4);
+        y[0] = Reduce2(a0 + a1);
+        y[1] = Reduce2(a0 - a1 + 2 * P);
+        y[2] = Reduce2(a2 + a3);
+        y[3] = Reduce2(a2 - a3 + 2 * P);
+      }
+    }
   }
 
   // Decimation in time: bit-reversed order in, natural order out, unscaled;
-  // the stages of Forward undone in reverse, two at a time.
+  // the stages of Forward undone in reverse, two at a time. Values below 2P
+  // in and below 4P out: past the first two stages each butterfly brings its
+  // first input below 2P and leaves its outputs below 4P (Harvey), one
+  // reduction where both outputs would take one.
   static void Backward(Limb* x, std::size_t n, const NttRoot* roots) {
     std::size_t h = 1;
+    // The first two stages: of their roots only the inverse w_4 is not 1.
+    if (4 <= n) {
+      const NttRoot& w4 = roots[3];
+      for (Limb* y = x; y != x + n; y += 4) {
+        const Limb a0 = Reduce2(y[0] + y[1]);
+        const Limb a1 = Reduce2(y[0] - y[1] + 2 * P);
+        const Limb a2 = Reduce2(y[2] + y[3]);
+        const Limb u3 = MultiplyByRoot(y[2] - y[3] + 2 * P, w4);
+        y[0] = a0 + a2;
+        y[2] = a0 - a2 + 2 * P;
+        y[1] = a1 + u3;
+        y[3] = a1 - u3 + 2 * P;
+      }
+      h = 4;
+    }
     for (; 4 * h <= n; h *= 4) {
       for (std::size_t s = 0; s < n; s += 4 * h) {
         Limb* y = x + s;
         for (std::size_t j = 0; j < h; ++j) {
           const NttRoot& w = roots[h + j];
+          const Limb x0 = Reduce2(y[j]);
           const Limb t1 = MultiplyByRoot(y[j + h], w);
+          const Limb x2 = Reduce2(y[j + 2 * h]);
           const Limb t3 = MultiplyByRoot(y[j + 3 * h], w);
-          const Limb a0 = Reduce2(y[j] + t1);
-          const Limb a1 = Reduce2(y[j] - t1 + 2 * P);
-          const Limb a2 = Reduce2(y[j + 2 * h] + t3);
-          const Limb a3 = Reduce2(y[j + 2 * h] - t3 + 2 * P);
-          const Limb u2 = MultiplyByRoot(a2, roots[2 * h + j]);
-          const Limb u3 = MultiplyByRoot(a3, roots[3 * h + j]);
-          y[j] = Reduce2(a0 + u2);
-          y[j + 2 * h] = Reduce2(a0 - u2 + 2 * P);
-          y[j + h] = Reduce2(a1 + u3);
-          y[j + 3 * h] = Reduce2(a1 - u3 + 2 * P);
+          const Limb a0 = Reduce2(x0 + t1);
+          const Limb a1 = Reduce2(x0 - t1 + 2 * P);
+          const Limb u2 = MultiplyByRoot(x2 + t3, roots[2 * h + j]);
+          const Limb u3 = MultiplyByRoot(x2 - t3 + 2 * P, roots[3 * h + j]);
+          y[j] = a0 + u2;
+          y[j + 2 * h] = a0 - u2 + 2 * P;
+          y[j + h] = a1 + u3;
+          y[j + 3 * h] = a1 - u3 + 2 * P;
         }
       }
     }
     if (h < n) {
       for (std::size_t j = 0; j < h; ++j) {
-        const Limb u = x[j];
+        const Limb u = Reduce2(x[j]);
         const Limb v = MultiplyByRoot(x[j + h], roots[h + j]);
-        x[j] = Reduce2(u + v);
-        x[j + h] = Reduce2(u - v + 2 * P);
+        x[j] = u + v;
+        x[j + h] = u - v + 2 * P;
       }
     }
   }
@@ -158,7 +192,7 @@ struct Field {
     for (std::size_t i = 0; i < n; ++i) transform[i] = Multiply(transform[i], scale);
   }
 
-  // x[0..n) := a * b modulo P, below 2P: the cyclic convolution of a and the
+  // x[0..n) := a * b modulo P, below 4P: the cyclic convolution of a and the
   // factor whose transform is given.
   static void Convolve(Limb* x, std::size_t n, const Limb* a, std::size_t an, const Limb* b, const NttRoot* roots,
                        const NttRoot* inverseRoots) {
@@ -167,7 +201,7 @@ struct Field {
     Backward(x, n, inverseRoots);
   }
 
-  // x[0..n) := b * b modulo P, below 2P, for the factor's transform b. The
+  // x[0..n) := b * b modulo P, below 4P, for the factor's transform b. The
   // square of the scaled transform holds 2^64 / n once too often, and the
   // product with n (a plain number) takes it off.
   static void ConvolveSquare(Limb* x, std::size_t n, const Limb* b, const NttRoot* inverseRoots) {
@@ -185,7 +219,7 @@ using Field2 = Field<P2, 19>;
 using Field3 = Field<P3, 3>;
 
 // r[0..length) := the number whose coefficients, in base 2^64, have the
-// residues x1, x2, x3 modulo P1, P2, P3 (each below twice its prime).
+// residues x1, x2, x3 modulo P1, P2, P3 (each below four times its prime).
 // Coefficient i is r1 + P1 v2 + P1 P2 v3 (Garner), below 2^186; it is added
 // at limb i into a three-limb running sum whose low limb is then final.
 void JoinResidues(Limb* r, std::size_t length, const Limb* x1, const Limb* x2, const Limb* x3) {
@@ -199,9 +233,9 @@ void JoinResidues(Limb* r, std::size_t length, const Limb* x1, const Limb* x2, c
 
   Limb c0 = 0, c1 = 0, c2 = 0;
   for (std::size_t i = 0; i + 1 < length; ++i) {
-    const Limb r1 = Field1::Reduce1(x1[i]);
-    const Limb r2 = Field2::Reduce1(x2[i]);
-    const Limb r3 = Field3::Reduce1(x3[i]);
+    const Limb r1 = Field1::Reduce1(Field1::Reduce2(x1[i]));
+    const Limb r2 = Field2::Reduce1(Field2::Reduce2(x2[i]));
+    const Limb r3 = Field3::Reduce1(Field3::Reduce2(x3[i]));
     const Limb v2 = Field2::Multiply(r2 + P2 - Field2::Reduce1(r1), inverseP1ModP2);
     const Limb t3 = Field3::Reduce1(r3 + P3 - Field3::Reduce1(r1)) + P3 - Field3::Multiply(v2, p1ModP3);
     const Limb v3 = Field3::Multiply(t3, inverseP1P2ModP3);
