@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
 
 namespace limbs {
 namespace {
@@ -72,8 +73,9 @@ struct Field {
   // Decimation in frequency: natural order in, bit-reversed order out, values
   // below 2P in and out. The stage of half-size h pairs x[j] with x[j + h]
   // under the root w_2h^j; stages run two at a time, which halves the passes
-  // over memory.
-  static void Forward(Limb* x, std::size_t n, const NttRoot* roots) {
+  // over memory. These are the stages down to half-size 4; the last two run
+  // block by block (ForwardLastStages), each with the pass that follows.
+  static void ForwardUpperStages(Limb* x, std::size_t n, const NttRoot* roots) {
     std::size_t h = n / 2;
     if (std::countr_zero(n) % 2 == 1) {
       for (std::size_t j = 0; j < h; ++j) {
@@ -102,44 +104,29 @@ struct Field {
         }
       }
     }
-    // The last two stages: of their roots only w_4 = roots[3] is not 1.
-    if (h == 2) {
-      const NttRoot& w4 = roots[3];
-      for (Limb* y = x; y != x + n; y += 4) {
-        const Limb a0 = Reduce2(y[0] + y[2]);
-        const Limb a2 = Reduce2(y[0] - y[2] + 2 * P);
-        const Limb a1 = Reduce2(y[1] + y[3]);
-        const Limb a3 = MultiplyByRoot(y[1] - y[3] + 2 * P, w4);
-        y[0] = Reduce2(a0 + a1);
-        y[1] = Reduce2(a0 - a1 + 2 * P);
-        y[2] = Reduce2(a2 + a3);
-        y[3] = Reduce2(a2 - a3 + 2 * P);
-      }
-    }
+  }
+
+  // The last two stages of Forward on one block y[0..4): of their roots only
+  // w_4 = roots[3] is not 1.
+  static void ForwardLastStages(Limb* y, const NttRoot& w4) {
+    const Limb a0 = Reduce2(y[0] + y[2]);
+    const Limb a2 = Reduce2(y[0] - y[2] + 2 * P);
+    const Limb a1 = Reduce2(y[1] + y[3]);
+    const Limb a3 = MultiplyByRoot(y[1] - y[3] + 2 * P, w4);
+    y[0] = Reduce2(a0 + a1);
+    y[1] = Reduce2(a0 - a1 + 2 * P);
+    y[2] = Reduce2(a2 + a3);
+    y[3] = Reduce2(a2 - a3 + 2 * P);
   }
 
   // Decimation in time: bit-reversed order in, natural order out, unscaled;
   // the stages of Forward undone in reverse, two at a time. Values below 2P
   // in and below 4P out: past the first two stages each butterfly brings its
   // first input below 2P and leaves its outputs below 4P (Harvey), one
-  // reduction where both outputs would take one.
-  static void Backward(Limb* x, std::size_t n, const NttRoot* roots) {
-    std::size_t h = 1;
-    // The first two stages: of their roots only the inverse w_4 is not 1.
-    if (4 <= n) {
-      const NttRoot& w4 = roots[3];
-      for (Limb* y = x; y != x + n; y += 4) {
-        const Limb a0 = Reduce2(y[0] + y[1]);
-        const Limb a1 = Reduce2(y[0] - y[1] + 2 * P);
-        const Limb a2 = Reduce2(y[2] + y[3]);
-        const Limb u3 = MultiplyByRoot(y[2] - y[3] + 2 * P, w4);
-        y[0] = a0 + a2;
-        y[2] = a0 - a2 + 2 * P;
-        y[1] = a1 + u3;
-        y[3] = a1 - u3 + 2 * P;
-      }
-      h = 4;
-    }
+  // reduction where both outputs would take one. The first two stages run
+  // block by block (BackwardFirstStages), these are the rest.
+  static void BackwardUpperStages(Limb* x, std::size_t n, const NttRoot* roots) {
+    std::size_t h = 4;
     for (; 4 * h <= n; h *= 4) {
       for (std::size_t s = 0; s < n; s += 4 * h) {
         Limb* y = x + s;
@@ -170,11 +157,24 @@ struct Field {
     }
   }
 
-  // x[0..n) := the transform of a[0..an), zero-padded.
-  static void Transform(Limb* x, std::size_t n, const Limb* a, std::size_t an, const NttRoot* roots) {
+  // The first two stages of Backward on one block y[0..4), values below 2P
+  // in and 4P out: of their roots only the inverse w_4 is not 1.
+  static void BackwardFirstStages(Limb* y, const NttRoot& w4) {
+    const Limb a0 = Reduce2(y[0] + y[1]);
+    const Limb a1 = Reduce2(y[0] - y[1] + 2 * P);
+    const Limb a2 = Reduce2(y[2] + y[3]);
+    const Limb u3 = MultiplyByRoot(y[2] - y[3] + 2 * P, w4);
+    y[0] = a0 + a2;
+    y[2] = a0 - a2 + 2 * P;
+    y[1] = a1 + u3;
+    y[3] = a1 - u3 + 2 * P;
+  }
+
+  // x[0..n) := a[0..an) zero-padded, below 2P, through ForwardUpperStages.
+  static void TransformUpperStages(Limb* x, std::size_t n, const Limb* a, std::size_t an, const NttRoot* roots) {
     for (std::size_t i = 0; i < an; ++i) x[i] = Reduce2(Reduce2(a[i]));
     std::fill(x + an, x + n, Limb{0});
-    Forward(x, n, roots);
+    ForwardUpperStages(x, n, roots);
   }
 
   // roots and inverse roots for up to n points.
@@ -187,18 +187,27 @@ struct Field {
   // comes out of Backward exact: each value times 2^64 / n undoes the 2^-64
   // of a product and the factor n of the two transforms.
   static void Prepare(Limb* transform, std::size_t n, const Limb* b, std::size_t bn, const NttRoot* roots) {
-    Transform(transform, n, b, bn, roots);
+    TransformUpperStages(transform, n, b, bn, roots);
     const Limb scale = Multiply(Power(ToMontgomery(n % P), P - 2), kR2);
-    for (std::size_t i = 0; i < n; ++i) transform[i] = Multiply(transform[i], scale);
+    for (Limb* y = transform; y != transform + n; y += 4) {
+      ForwardLastStages(y, roots[3]);
+      for (int i = 0; i < 4; ++i) y[i] = Multiply(y[i], scale);
+    }
   }
 
   // x[0..n) := a * b modulo P, below 4P: the cyclic convolution of a and the
-  // factor whose transform is given.
+  // factor whose transform is given. The pointwise product runs between the
+  // last stages of one transform and the first of the other, block by block.
   static void Convolve(Limb* x, std::size_t n, const Limb* a, std::size_t an, const Limb* b, const NttRoot* roots,
                        const NttRoot* inverseRoots) {
-    Transform(x, n, a, an, roots);
-    for (std::size_t i = 0; i < n; ++i) x[i] = MultiplyLazy(x[i], b[i]);
-    Backward(x, n, inverseRoots);
+    TransformUpperStages(x, n, a, an, roots);
+    for (std::size_t s = 0; s < n; s += 4) {
+      Limb* y = x + s;
+      ForwardLastStages(y, roots[3]);
+      for (int i = 0; i < 4; ++i) y[i] = MultiplyLazy(y[i], b[s + i]);
+      BackwardFirstStages(y, inverseRoots[3]);
+    }
+    BackwardUpperStages(x, n, inverseRoots);
   }
 
   // x[0..n) := b * b modulo P, below 4P, for the factor's transform b. The
@@ -206,8 +215,12 @@ struct Field {
   // product with n (a plain number) takes it off.
   static void ConvolveSquare(Limb* x, std::size_t n, const Limb* b, const NttRoot* inverseRoots) {
     const Limb points = n % P;
-    for (std::size_t i = 0; i < n; ++i) x[i] = MultiplyLazy(MultiplyLazy(b[i], b[i]), points);
-    Backward(x, n, inverseRoots);
+    for (std::size_t s = 0; s < n; s += 4) {
+      Limb* y = x + s;
+      for (int i = 0; i < 4; ++i) y[i] = MultiplyLazy(MultiplyLazy(b[s + i], b[s + i]), points);
+      BackwardFirstStages(y, inverseRoots[3]);
+    }
+    BackwardUpperStages(x, n, inverseRoots);
   }
 };
 
@@ -256,48 +269,58 @@ void JoinResidues(Limb* r, std::size_t length, const Limb* x1, const Limb* x2, c
 
 }  // namespace
 
-std::size_t NttPoints(std::size_t productLength) { return std::bit_ceil(std::max<std::size_t>(productLength - 1, 1)); }
+// At least 4, the block of the first and last two stages.
+std::size_t NttPoints(std::size_t productLength) { return std::bit_ceil(std::max<std::size_t>(productLength - 1, 4)); }
 
-NttRoots::NttRoots(std::size_t points) : points_(points), tables_(6 * points) {
-  Field1::Roots(tables_.data(), points);
-  Field2::Roots(tables_.data() + 2 * points, points);
-  Field3::Roots(tables_.data() + 4 * points, points);
+NttRoots::NttRoots(std::size_t points, Limb* storage) : points_(points) {
+  // The storage is reused for the roots: the objects begin their lifetime
+  // here, before any is read.
+  static_assert(sizeof(NttRoot) == 2 * sizeof(Limb) && alignof(NttRoot) == alignof(Limb));
+  NttRoot* tables = std::uninitialized_default_construct_n(reinterpret_cast<NttRoot*>(storage), 6 * points) - 6 * points;
+  Field1::Roots(tables, points);
+  Field2::Roots(tables + 2 * points, points);
+  Field3::Roots(tables + 4 * points, points);
+  tables_ = tables;
 }
 
-NttFactor::NttFactor(const NttRoots& roots, const Limb* b, std::size_t bn, std::size_t productLength)
-    : roots_(roots), bn_(bn), n_(NttPoints(productLength)), transforms_(3 * n_) {
-  Field1::Prepare(transforms_.data(), n_, b, bn, roots.Of(0));
-  Field2::Prepare(transforms_.data() + n_, n_, b, bn, roots.Of(1));
-  Field3::Prepare(transforms_.data() + 2 * n_, n_, b, bn, roots.Of(2));
+NttFactor::NttFactor(const NttRoots& roots, const Limb* b, std::size_t bn, std::size_t productLength, Limb* storage)
+    : roots_(roots), bn_(bn), n_(NttPoints(productLength)), transforms_(storage) {
+  Field1::Prepare(storage, n_, b, bn, roots.Of(0));
+  Field2::Prepare(storage + n_, n_, b, bn, roots.Of(1));
+  Field3::Prepare(storage + 2 * n_, n_, b, bn, roots.Of(2));
 }
 
-void NttFactor::MultiplyInto(Limb* r, const Limb* a, std::size_t an) const {
-  LimbVector residues(3 * n_);
-  Limb* x1 = residues.data();
+void NttFactor::MultiplyInto(Limb* r, const Limb* a, std::size_t an, Limb* work) const {
+  Limb* x1 = work;
   Limb* x2 = x1 + n_;
   Limb* x3 = x2 + n_;
   const std::size_t m = roots_.Points();
-  Field1::Convolve(x1, n_, a, an, transforms_.data(), roots_.Of(0), roots_.Of(0) + m);
-  Field2::Convolve(x2, n_, a, an, transforms_.data() + n_, roots_.Of(1), roots_.Of(1) + m);
-  Field3::Convolve(x3, n_, a, an, transforms_.data() + 2 * n_, roots_.Of(2), roots_.Of(2) + m);
+  Field1::Convolve(x1, n_, a, an, transforms_, roots_.Of(0), roots_.Of(0) + m);
+  Field2::Convolve(x2, n_, a, an, transforms_ + n_, roots_.Of(1), roots_.Of(1) + m);
+  Field3::Convolve(x3, n_, a, an, transforms_ + 2 * n_, roots_.Of(2), roots_.Of(2) + m);
   JoinResidues(r, an + bn_, x1, x2, x3);
 }
 
-void NttFactor::SquareInto(Limb* r) const {
-  LimbVector residues(3 * n_);
-  Limb* x1 = residues.data();
+void NttFactor::SquareInto(Limb* r, Limb* work) const {
+  Limb* x1 = work;
   Limb* x2 = x1 + n_;
   Limb* x3 = x2 + n_;
   const std::size_t m = roots_.Points();
-  Field1::ConvolveSquare(x1, n_, transforms_.data(), roots_.Of(0) + m);
-  Field2::ConvolveSquare(x2, n_, transforms_.data() + n_, roots_.Of(1) + m);
-  Field3::ConvolveSquare(x3, n_, transforms_.data() + 2 * n_, roots_.Of(2) + m);
+  Field1::ConvolveSquare(x1, n_, transforms_, roots_.Of(0) + m);
+  Field2::ConvolveSquare(x2, n_, transforms_ + n_, roots_.Of(1) + m);
+  Field3::ConvolveSquare(x3, n_, transforms_ + 2 * n_, roots_.Of(2) + m);
   JoinResidues(r, 2 * bn_, x1, x2, x3);
 }
 
 void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
-  const NttRoots roots(NttPoints(an + bn));
-  NttFactor(roots, b, bn, an + bn).MultiplyInto(r, a, an);
+  // One block for the roots, b's transform and the product's work.
+  const std::size_t points = NttPoints(an + bn);
+  const std::size_t rootLimbs = NttRoots::StorageLimbs(points);
+  const std::size_t factorLimbs = NttFactor::StorageLimbs(an + bn);
+  LimbVector storage(rootLimbs + 2 * factorLimbs);
+  const NttRoots roots(points, storage.data());
+  const NttFactor factor(roots, b, bn, an + bn, storage.data() + rootLimbs);
+  factor.MultiplyInto(r, a, an, storage.data() + rootLimbs + factorLimbs);
 }
 
 }  // namespace limbs
