@@ -54,19 +54,33 @@ struct Field {
     return result;
   }
 
-  // roots[h + j] = w^j, for the primitive 2h-th root of unity w (or its
-  // inverse), for every power of two h below n.
-  static void RootTable(NttRoot* roots, std::size_t n, bool inverse) {
+  // roots[h + j] = w^j, for the primitive 2h-th root of unity w, for every
+  // power of two h below n; inverseRoots the same for w^-1.
+  static void RootTables(NttRoot* roots, NttRoot* inverseRoots, std::size_t n) {
     const std::size_t half = n / 2;
-    Limb w = Power(ToMontgomery(Generator), (P - 1) / n);
-    if (inverse) w = Power(w, P - 2);
+    const Limb w = Power(ToMontgomery(Generator), (P - 1) / n);
+    // The Montgomery forms of the powers first, each kStride places from the
+    // one it comes from, so that kStride products are under way at once.
+    constexpr std::size_t kStride = 16;
     Limb power = kOne;
-    for (std::size_t j = 0; j < half; ++j) {
-      roots[half + j] = RootOf(power);
+    for (std::size_t j = 0; j < std::min(half, kStride); ++j) {
+      roots[half + j].value = power;
       power = Multiply(power, w);
     }
+    for (std::size_t j = kStride; j < half; ++j) roots[half + j].value = Multiply(roots[half + j - kStride].value, power);
+    for (std::size_t j = 0; j < half; ++j) roots[half + j] = RootOf(roots[half + j].value);
+    // As w^half = -1, w^-j = -w^(half-j); P - v has the quotient ~quotient,
+    // v * 2^64 / P being no whole number.
+    inverseRoots[half] = roots[half];
+    for (std::size_t j = 1; j < half; ++j) {
+      const NttRoot& r = roots[2 * half - j];
+      inverseRoots[half + j] = {P - r.value, ~r.quotient};
+    }
     for (std::size_t h = half / 2; h >= 1; h /= 2) {
-      for (std::size_t j = 0; j < h; ++j) roots[h + j] = roots[2 * h + 2 * j];
+      for (std::size_t j = 0; j < h; ++j) {
+        roots[h + j] = roots[2 * h + 2 * j];
+        inverseRoots[h + j] = inverseRoots[2 * h + 2 * j];
+      }
     }
   }
 
@@ -178,10 +192,7 @@ struct Field {
   }
 
   // roots and inverse roots for up to n points.
-  static void Roots(NttRoot* tables, std::size_t n) {
-    RootTable(tables, n, false);
-    RootTable(tables + n, n, true);
-  }
+  static void Roots(NttRoot* tables, std::size_t n) { RootTables(tables, tables + n, n); }
 
   // The factor's transform of n points, scaled so that a product with it
   // comes out of Backward exact: each value times 2^64 / n undoes the 2^-64
