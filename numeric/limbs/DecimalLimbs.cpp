@@ -28,6 +28,18 @@ Limb ChunkValue(const char16_t* digits, std::size_t count) {
   return value;
 }
 
+// The value of a whole chunk of 19 digits, as four runs of 4, 5, 5 and 5
+// digits read side by side: one run of 19 steps would have each wait for
+// the one before.
+Limb WholeChunkValue(const char16_t* digits) {
+  constexpr Limb kRun = 100000;  // 10^5
+  const Limb a = ChunkValue(digits, 4);
+  const Limb b = ChunkValue(digits + 4, 5);
+  const Limb c = ChunkValue(digits + 9, 5);
+  const Limb d = ChunkValue(digits + 14, 5);
+  return ((a * kRun + b) * kRun + c) * kRun + d;
+}
+
 // out[0..) := the value of chunks[0..count), as value := value * 10^19 +
 // chunk for each chunk from the top down; gives its length, with no zero limb
 // at the top. As 10^19 < 2^64, count limbs hold it.
@@ -160,9 +172,13 @@ LimbVector DecimalToLimbs(const char16_t* digits, std::size_t count) {
   LimbVector chunks((count + kChunkDigits - 1) / kChunkDigits);
   std::size_t end = count;
   for (Limb& chunk : chunks) {
-    const std::size_t begin = end > kChunkDigits ? end - kChunkDigits : 0;
-    chunk = ChunkValue(digits + begin, end - begin);
-    end = begin;
+    if (end >= kChunkDigits) {
+      end -= kChunkDigits;
+      chunk = WholeChunkValue(digits + end);
+    } else {
+      chunk = ChunkValue(digits, end);
+      end = 0;
+    }
   }
   LimbVector value(chunks.size());
   if (chunks.size() <= kDirectChunks) {
