@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <optional>
 
 #include "numeric/limbs/LimbMultiply.h"
@@ -168,6 +169,7 @@ std::size_t Read(Limb* out, const Limb* chunks, std::size_t count, const ChunkPo
 }  // namespace
 
 LimbVector DecimalToLimbs(const char16_t* digits, std::size_t count) {
+  assert(std::all_of(digits, digits + count, [](char16_t c) { return c >= u'0' && c <= u'9'; }));
   // chunks[0] holds the last 19 digits, the top chunk what is left over.
   LimbVector chunks((count + kChunkDigits - 1) / kChunkDigits);
   std::size_t end = count;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <memory>
+
+#include "numeric/limbs/Disjoint.h"
 
 namespace limbs {
 namespace {
@@ -67,7 +70,9 @@ struct Field {
       roots[half + j].value = power;
       power = Multiply(power, w);
     }
-    for (std::size_t j = kStride; j < half; ++j) roots[half + j].value = Multiply(roots[half + j - kStride].value, power);
+    for (std::size_t j = kStride; j < half; ++j) {
+      roots[half + j].value = Multiply(roots[half + j - kStride].value, power);
+    }
     for (std::size_t j = 0; j < half; ++j) roots[half + j] = RootOf(roots[half + j].value);
     // As w^half = -1, w^-j = -w^(half-j); P - v has the quotient ~quotient,
     // v * 2^64 / P being no whole number.
@@ -284,10 +289,12 @@ void JoinResidues(Limb* r, std::size_t length, const Limb* x1, const Limb* x2, c
 std::size_t NttPoints(std::size_t productLength) { return std::bit_ceil(std::max<std::size_t>(productLength - 1, 4)); }
 
 NttRoots::NttRoots(std::size_t points, Limb* storage) : points_(points) {
+  assert(points >= 4 && std::has_single_bit(points));
   // The storage is reused for the roots: the objects begin their lifetime
   // here, before any is read.
   static_assert(sizeof(NttRoot) == 2 * sizeof(Limb) && alignof(NttRoot) == alignof(Limb));
-  NttRoot* tables = std::uninitialized_default_construct_n(reinterpret_cast<NttRoot*>(storage), 6 * points) - 6 * points;
+  NttRoot* tables = reinterpret_cast<NttRoot*>(storage);
+  std::uninitialized_default_construct_n(tables, 6 * points);
   Field1::Roots(tables, points);
   Field2::Roots(tables + 2 * points, points);
   Field3::Roots(tables + 4 * points, points);
@@ -295,13 +302,19 @@ NttRoots::NttRoots(std::size_t points, Limb* storage) : points_(points) {
 }
 
 NttFactor::NttFactor(const NttRoots& roots, const Limb* b, std::size_t bn, std::size_t productLength, Limb* storage)
-    : roots_(roots), bn_(bn), n_(NttPoints(productLength)), transforms_(storage) {
+    : roots_(roots), bn_(bn), productLength_(productLength), n_(NttPoints(productLength)), transforms_(storage) {
+  assert(bn >= 1 && bn <= productLength);
+  assert(n_ <= roots.Points());
+  assert(Disjoint<Limb>(storage, StorageLimbs(productLength), b, bn));
   Field1::Prepare(storage, n_, b, bn, roots.Of(0));
   Field2::Prepare(storage + n_, n_, b, bn, roots.Of(1));
   Field3::Prepare(storage + 2 * n_, n_, b, bn, roots.Of(2));
 }
 
 void NttFactor::MultiplyInto(Limb* r, const Limb* a, std::size_t an, Limb* work) const {
+  assert(an >= 1 && an + bn_ <= productLength_);
+  assert(Disjoint(r, an + bn_, a, an) && Disjoint<Limb>(r, an + bn_, transforms_, 3 * n_));
+  assert(Disjoint<Limb>(r, an + bn_, work, WorkLimbs()) && Disjoint<Limb>(a, an, work, WorkLimbs()));
   Limb* x1 = work;
   Limb* x2 = x1 + n_;
   Limb* x3 = x2 + n_;
@@ -313,6 +326,8 @@ void NttFactor::MultiplyInto(Limb* r, const Limb* a, std::size_t an, Limb* work)
 }
 
 void NttFactor::SquareInto(Limb* r, Limb* work) const {
+  assert(2 * bn_ <= productLength_);
+  assert(Disjoint<Limb>(r, 2 * bn_, work, WorkLimbs()) && Disjoint<Limb>(r, 2 * bn_, transforms_, 3 * n_));
   Limb* x1 = work;
   Limb* x2 = x1 + n_;
   Limb* x3 = x2 + n_;
@@ -324,6 +339,8 @@ void NttFactor::SquareInto(Limb* r, Limb* work) const {
 }
 
 void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
+  assert(an >= 1 && bn >= 1 && an + bn <= (std::size_t{1} << 32));
+  assert(Disjoint(r, an + bn, a, an) && Disjoint(r, an + bn, b, bn));
   // One block for the roots, b's transform and the product's work.
   const std::size_t points = NttPoints(an + bn);
   const std::size_t rootLimbs = NttRoots::StorageLimbs(points);

@@ -20,8 +20,9 @@ struct NttRoot {
 };
 
 // The roots of unity of the three primes, for transforms of up to Points()
-// points; one set serves every shorter transform too. They live in storage
-// that the caller gives, StorageLimbs(points) limbs that outlive them.
+// points, a power of two of at least 4 (as NttPoints gives); one set serves
+// every shorter transform too. They live in storage that the caller gives,
+// StorageLimbs(points) limbs that outlive them.
 class NttRoots {
  public:
   static std::size_t StorageLimbs(std::size_t points) { return 6 * points * (sizeof(NttRoot) / sizeof(Limb)); }
@@ -37,8 +38,9 @@ class NttRoots {
 
 // One factor b[0..bn), transformed once for products of up to productLength
 // limbs, to be multiplied by several others. The roots outlive the factor and
-// serve NttPoints(productLength) points; the transform lives in storage that
-// the caller gives, StorageLimbs(productLength) limbs that outlive it.
+// serve NttPoints(productLength) points; 1 <= bn <= productLength. The
+// transform lives in storage that the caller gives, StorageLimbs(productLength)
+// limbs apart from b that outlive the factor.
 class NttFactor {
  public:
   static std::size_t StorageLimbs(std::size_t productLength) { return 3 * NttPoints(productLength); }
@@ -47,8 +49,8 @@ class NttFactor {
   // The working space of a product or square: WorkLimbs() limbs, which
   // serve any number of products one after the other.
   std::size_t WorkLimbs() const { return 3 * n_; }
-  // r[0..an+bn) := a[0..an) * b; an + bn is at most productLength, and r
-  // overlaps neither a nor b nor work.
+  // r[0..an+bn) := a[0..an) * b; 1 <= an, an + bn is at most productLength,
+  // r overlaps neither a nor b nor work, and a does not overlap work.
   void MultiplyInto(Limb* r, const Limb* a, std::size_t an, Limb* work) const;
   // r[0..2bn) := b * b, from the transform alone; 2bn is at most
   // productLength, and r does not overlap work.
@@ -57,12 +59,14 @@ class NttFactor {
  private:
   const NttRoots& roots_;
   std::size_t bn_;
+  std::size_t productLength_;
   std::size_t n_;  // transform length, a power of two
   const Limb* transforms_;  // b's transform for each prime
 };
 
-// r[0..an+bn) := a[0..an) * b[0..bn); an + bn is at most 2^32; r overlaps
-// neither operand; a and b may be the same array.
+// r[0..an+bn) := a[0..an) * b[0..bn); both lengths are at least 1 and
+// an + bn is at most 2^32; r overlaps neither operand; a and b may be the
+// same array.
 void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn);
 
 }  // namespace limbs
