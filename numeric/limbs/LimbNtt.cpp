@@ -92,19 +92,10 @@ struct Field {
   // Decimation in frequency: natural order in, bit-reversed order out, values
   // below 2P in and out. The stage of half-size h pairs x[j] with x[j + h]
   // under the root w_2h^j; stages run two at a time, which halves the passes
-  // over memory. These are the stages down to half-size 4; the last two run
-  // block by block (ForwardLastStages), each with the pass that follows.
-  static void ForwardUpperStages(Limb* x, std::size_t n, const NttRoot* roots) {
-    std::size_t h = n / 2;
-    if (std::countr_zero(n) % 2 == 1) {
-      for (std::size_t j = 0; j < h; ++j) {
-        const Limb u = x[j];
-        const Limb v = x[j + h];
-        x[j] = Reduce2(u + v);
-        x[j + h] = MultiplyByRoot(u - v + 2 * P, roots[h + j]);
-      }
-      h /= 2;
-    }
+  // over memory. These are the passes from half-size h, a power of 4 or
+  // twice one, down to half-size 4; the last two stages run block by block
+  // (ForwardLastStages), each with the pass that follows.
+  static void ForwardPasses(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) {
     for (; h >= 4; h /= 4) {
       const std::size_t q = h / 2;
       for (std::size_t s = 0; s < n; s += 2 * h) {
@@ -189,11 +180,47 @@ struct Field {
     y[3] = a1 - u3 + 2 * P;
   }
 
-  // x[0..n) := a[0..an) zero-padded, below 2P, through ForwardUpperStages.
+  // x[0..n) := a[0..an) zero-padded, below 2P, through the stages of
+  // Forward but the last two. When a fills at most the lower half, as the
+  // parse's operands do, the first stage (or pass of two) reads a itself:
+  // with the upper half zero its sums and differences are its inputs.
   static void TransformUpperStages(Limb* x, std::size_t n, const Limb* a, std::size_t an, const NttRoot* roots) {
-    for (std::size_t i = 0; i < an; ++i) x[i] = Reduce2(Reduce2(a[i]));
-    std::fill(x + an, x + n, Limb{0});
-    ForwardUpperStages(x, n, roots);
+    const std::size_t h = n / 2;
+    const bool oddStage = std::countr_zero(n) % 2 == 1;
+    const auto input = [a, an](std::size_t i) { return i < an ? Reduce2(Reduce2(a[i])) : Limb{0}; };
+    if (an <= h && oddStage) {
+      for (std::size_t j = 0; j < h; ++j) {
+        const Limb u = input(j);
+        x[j] = u;
+        x[j + h] = MultiplyByRoot(u, roots[h + j]);
+      }
+      ForwardPasses(x, n, h / 2, roots);
+    } else if (an <= h && h >= 4) {
+      const std::size_t q = h / 2;
+      for (std::size_t j = 0; j < q; ++j) {
+        const Limb a0 = input(j);
+        const Limb a1 = input(j + q);
+        const Limb a2 = MultiplyByRoot(a0, roots[h + j]);
+        const Limb a3 = MultiplyByRoot(a1, roots[h + j + q]);
+        const NttRoot& w = roots[q + j];
+        x[j] = Reduce2(a0 + a1);
+        x[j + q] = MultiplyByRoot(a0 - a1 + 2 * P, w);
+        x[j + 2 * q] = Reduce2(a2 + a3);
+        x[j + 3 * q] = MultiplyByRoot(a2 - a3 + 2 * P, w);
+      }
+      ForwardPasses(x, n, h / 4, roots);
+    } else {
+      for (std::size_t i = 0; i < n; ++i) x[i] = input(i);
+      if (oddStage) {
+        for (std::size_t j = 0; j < h; ++j) {
+          const Limb u = x[j];
+          const Limb v = x[j + h];
+          x[j] = Reduce2(u + v);
+          x[j + h] = MultiplyByRoot(u - v + 2 * P, roots[h + j]);
+        }
+      }
+      ForwardPasses(x, n, oddStage ? h / 2 : h, roots);
+    }
   }
 
   // roots and inverse roots for up to n points.
