@@ -306,26 +306,35 @@ void DivideCopies(HugeWord& A, HugeWord& B, HugeWord& Q, HugeWord& R) {
     HugeWordNormalise(Q);
     return;
   }
-  // Shift both so that the divisor's top bit is set. The long division works
-  // on the shifted dividend and the word shifted out of it, in a record of
-  // its own, so that R grows only to the remainder's length.
+  // Normalise: shift both so that the divisor's top bit is set. The long
+  // division works on the shifted dividend and the word shifted out of it,
+  // in a record of its own, so that R grows only to the remainder's length.
   HugeWord work;
   HugeWordInit(work);
   const FinaliseOnExit releaseWork(work);
   HugeWordSetSize(work, n + 1);
-  const int shift = std::countl_zero(B.Data[m - 1]);
   std::uint32_t* u = work.Data;
-  u[n] = shift == 0 ? 0 : A.Data[n - 1] >> (32 - shift);
-  for (std::int32_t i = n - 1; i > 0; --i) u[i] = shift == 0 ? A.Data[i] : (A.Data[i] << shift) | (A.Data[i - 1] >> (32 - shift));
-  u[0] = A.Data[0] << shift;
-  for (std::int32_t i = m - 1; i > 0 && shift != 0; --i) B.Data[i] = (B.Data[i] << shift) | (B.Data[i - 1] >> (32 - shift));
-  B.Data[0] <<= shift;
+  const int shift = std::countl_zero(B.Data[m - 1]);
+  if (shift == 0) {
+    std::memcpy(u, A.Data, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
+    u[n] = 0;
+  } else {
+    u[n] = limbs::ShiftLeft(u, A.Data, n, shift);
+    limbs::ShiftLeft(B.Data, B.Data, m, shift);
+  }
+
+  // Divide.
   HugeWordSetSize(Q, n - m + 1);
   limbs::DivideLong(Q.Data, u, n, B.Data, m);
   HugeWordNormalise(Q);
+
+  // Denormalise the remainder.
   HugeWordSetSize(R, m);
-  for (std::int32_t i = 0; i < m - 1; ++i) R.Data[i] = shift == 0 ? u[i] : (u[i] >> shift) | (u[i + 1] << (32 - shift));
-  R.Data[m - 1] = u[m - 1] >> shift;
+  if (shift == 0) {
+    std::memcpy(R.Data, u, static_cast<std::size_t>(m) * sizeof(std::uint32_t));
+  } else {
+    limbs::ShiftRight(R.Data, u, m, shift);
+  }
   HugeWordNormalise(R);
 }
 
@@ -374,7 +383,16 @@ namespace {
 // StrToHugeWordA on text[0..length), which is not empty.
 void ReadDecimal(const char16_t* text, std::size_t length, HugeWord& A) {
   HugeWordAssignZero(A);
+  // The run of digits: blocks of 16 characters are tested whole, which the
+  // compiler does in a few vector steps, and the block that holds the first
+  // other character, if any, one by one.
+  constexpr std::size_t kBlock = 16;
   std::size_t digits = 0;
+  for (; digits + kBlock <= length; digits += kBlock) {
+    bool other = false;
+    for (std::size_t i = 0; i < kBlock; ++i) other |= static_cast<char16_t>(text[digits + i] - u'0') > 9;
+    if (other) break;
+  }
   while (digits < length && text[digits] >= u'0' && text[digits] <= u'9') ++digits;
   const limbs::LimbVector value = limbs::DecimalToLimbs(text, digits);
   if (!value.empty()) {
@@ -382,6 +400,9 @@ void ReadDecimal(const char16_t* text, std::size_t length, HugeWord& A) {
     const std::size_t words = 2 * value.size() - (topHalfUsed ? 0 : 1);
     if (words > static_cast<std::size_t>(kMaxWords)) throw rtl::EIntOverflow(u"Integer overflow");
     HugeWordSetSize(A, static_cast<std::int32_t>(words));
+    // Copied as bytes, a 64-bit limb gives its low 32-bit word first only on
+    // a little-endian machine; that is the order of the record's words.
+    static_assert(std::endian::native == std::endian::little, "limbs are copied into words as bytes");
     std::memcpy(A.Data, value.data(), words * sizeof(std::uint32_t));
   }
   // The digits before the offending character stay in A.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <optional>
 
 #include "numeric/limbs/LimbMultiply.h"
@@ -28,43 +29,71 @@ Limb ChunkValue(const char16_t* digits, std::size_t count) {
   return value;
 }
 
-// value := value * 10^19 + chunk, for each chunk from the top down.
-LimbVector ReadDirect(const Limb* chunks, std::size_t count) {
-  LimbVector value;
-  value.reserve(count);
-  for (std::size_t i = count; i-- > 0;) {
-    Limb carry = chunks[i];
-    for (Limb& limb : value) {
-      const DoubleLimb t = static_cast<DoubleLimb>(limb) * kChunkBase + carry;
-      limb = static_cast<Limb>(t);
-      carry = static_cast<Limb>(t >> 64);
-    }
-    if (carry != 0 || !value.empty()) value.push_back(carry);
-  }
-  Trim(value);
-  return value;
+// The value of a whole chunk of 19 digits, as four runs of 4, 5, 5 and 5
+// digits read side by side: one run of 19 steps would have each wait for
+// the one before.
+Limb WholeChunkValue(const char16_t* digits) {
+  constexpr Limb kRun = 100000;  // 10^5
+  const Limb a = ChunkValue(digits, 4);
+  const Limb b = ChunkValue(digits + 4, 5);
+  const Limb c = ChunkValue(digits + 9, 5);
+  const Limb d = ChunkValue(digits + 14, 5);
+  return ((a * kRun + b) * kRun + c) * kRun + d;
 }
 
+// out[0..) := the value of chunks[0..count), as value := value * 10^19 +
+// chunk for each chunk from the top down; gives its length, with no zero limb
+// at the top. As 10^19 < 2^64, count limbs hold it.
+std::size_t ReadDirect(Limb* out, const Limb* chunks, std::size_t count) {
+  std::size_t length = 0;
+  for (std::size_t i = count; i-- > 0;) {
+    Limb carry = chunks[i];
+    for (std::size_t j = 0; j < length; ++j) {
+      const DoubleLimb t = static_cast<DoubleLimb>(out[j]) * kChunkBase + carry;
+      out[j] = static_cast<Limb>(t);
+      carry = static_cast<Limb>(t >> 64);
+    }
+    if (carry != 0) out[length++] = carry;
+  }
+  return length;
+}
+
+// Runs of more than kDirectChunks chunks are read as high * 10^(19 * 2^k) +
+// low, the low part holding 2^k chunks, 2^k < count <= 2^(k+1).
+std::size_t LowChunks(std::size_t count) { return std::size_t{1} << (std::bit_width(count - 1) - 1); }
+
 // powers[k] = 10^(19 * 2^k), and for the long ones their transforms, since
-// every run at level k multiplies by the same power.
+// every run at level k multiplies by the same power. The roots, the
+// transforms and the working space of the whole read share one block, asked
+// of the heap once: short-lived large blocks would have the heap hand pages
+// back to the system and fault them in again.
 class ChunkPowers {
  public:
   // Each long power is transformed once, and its square, the next power,
   // comes from that transform. As 10^19 < 2^64, powers[k] has at most 2^k
-  // limbs, and its products with high parts fit 2^(k+1) points.
-  explicit ChunkPowers(std::size_t highest) {
+  // limbs, and its products with high parts fit 2^(k+1) points. work has
+  // room for the longest product's working space.
+  ChunkPowers(std::size_t highest, std::size_t workLimbs) {
+    const std::size_t points = std::size_t{2} << highest;
+    const std::size_t rootLimbs = NttRoots::StorageLimbs(points);
+    // The factors' transforms: 3 * 2^(k+1) limbs for each k, fewer than
+    // 3 * 2^(highest+2) in all.
+    store_.resize(rootLimbs + 3 * 2 * points + workLimbs);
+    Limb* next = store_.data() + rootLimbs;
+    work_ = next + 3 * 2 * points;
     powers_.push_back(LimbVector{kChunkBase});
     for (;;) {
       const LimbVector& last = powers_.back();
       const bool transformed = last.size() >= kFactorThreshold;
       if (transformed) {
-        if (!roots_) roots_.emplace(std::size_t{2} << highest);
-        factors_.emplace_back(*roots_, last.data(), last.size(), 2 * last.size());
+        if (!roots_) roots_.emplace(points, store_.data());
+        factors_.emplace_back(*roots_, last.data(), last.size(), 2 * last.size(), next);
+        next += NttFactor::StorageLimbs(2 * last.size());
       }
       if (powers_.size() > highest) break;
       LimbVector square(2 * last.size());
       if (transformed) {
-        factors_.back().SquareInto(square.data());
+        factors_.back().SquareInto(square.data(), work_);
       } else {
         MultiplyLimbs(square.data(), last.data(), last.size(), last.data(), last.size());
       }
@@ -73,12 +102,16 @@ class ChunkPowers {
     }
   }
 
-  // r[0..an + |powers[k]|) := a[0..an) * powers[k], for an <= |powers[k]|.
-  void Multiply(Limb* r, const Limb* a, std::size_t an, std::size_t k) const {
+  // The working space of the whole read, workLimbs limbs.
+  Limb* Work() { return work_; }
+
+  // r[0..an + |powers[k]|) := a[0..an) * powers[k], for an <= |powers[k]|,
+  // with work[0..3 * 2^(k+1)) for the transform's residues.
+  void Multiply(Limb* r, const Limb* a, std::size_t an, std::size_t k, Limb* work) const {
     const LimbVector& power = powers_[k];
     const std::size_t firstFactor = powers_.size() - factors_.size();
     if (k >= firstFactor && an >= kFactorThreshold) {
-      factors_[k - firstFactor].MultiplyInto(r, a, an);
+      factors_[k - firstFactor].MultiplyInto(r, a, an, work);
     } else {
       MultiplyLimbs(r, a, an, power.data(), power.size());
     }
@@ -86,48 +119,77 @@ class ChunkPowers {
   std::size_t Limbs(std::size_t k) const { return powers_[k].size(); }
 
  private:
+  LimbVector store_;
+  Limb* work_;
   std::vector<LimbVector, HeapAllocator<LimbVector>> powers_;
   std::optional<NttRoots> roots_;  // for the longest factor, and so for all
   std::vector<NttFactor, HeapAllocator<NttFactor>> factors_;
 };
 
-LimbVector Read(const Limb* chunks, std::size_t count, const ChunkPowers& powers) {
-  if (count <= kDirectChunks) return ReadDirect(chunks, count);
-  const std::size_t k = std::bit_width(count - 1) - 1;  // 2^k < count <= 2^(k+1)
-  const std::size_t lowCount = std::size_t{1} << k;
-  LimbVector low = Read(chunks, lowCount, powers);
-  const LimbVector high = Read(chunks + lowCount, count - lowCount, powers);
-  if (high.empty()) return low;
+// The working space of Read on count chunks: the two parts of a run side by
+// side, and beyond them the working space of the one being read, or the
+// residues of their product.
+std::size_t ReadWork(std::size_t count) {
+  if (count <= kDirectChunks) return 0;
+  const std::size_t lowCount = LowChunks(count);
+  return count + std::max({ReadWork(lowCount), ReadWork(count - lowCount), 3 * 2 * lowCount});
+}
 
-  LimbVector value(high.size() + powers.Limbs(k));
-  powers.Multiply(value.data(), high.data(), high.size(), k);
+// out[0..) := the value of chunks[0..count), in count limbs at most; gives
+// its length, with no zero limb at the top. work[0..ReadWork(count)) holds
+// the parts on the way, so the levels ask the heap for nothing.
+std::size_t Read(Limb* out, const Limb* chunks, std::size_t count, const ChunkPowers& powers, Limb* work) {
+  if (count <= kDirectChunks) return ReadDirect(out, chunks, count);
+  const std::size_t lowCount = LowChunks(count);
+  const std::size_t k = std::countr_zero(lowCount);
+  Limb* low = work;
+  Limb* high = work + lowCount;
+  const std::size_t lowLength = Read(low, chunks, lowCount, powers, work + count);
+  const std::size_t highLength = Read(high, chunks + lowCount, count - lowCount, powers, work + count);
+  if (highLength == 0) {
+    std::copy(low, low + lowLength, out);
+    return lowLength;
+  }
+
+  powers.Multiply(out, high, highLength, k, work + count);
   // low < 10^(19 * 2^k) has at most as many limbs as the power, and
-  // value + low fits.
+  // out + low fits.
+  std::size_t length = highLength + powers.Limbs(k);
   Limb carry = 0;
-  for (std::size_t i = 0; i < low.size(); ++i) {
-    const DoubleLimb t = static_cast<DoubleLimb>(value[i]) + low[i] + carry;
-    value[i] = static_cast<Limb>(t);
+  for (std::size_t i = 0; i < lowLength; ++i) {
+    const DoubleLimb t = static_cast<DoubleLimb>(out[i]) + low[i] + carry;
+    out[i] = static_cast<Limb>(t);
     carry = static_cast<Limb>(t >> 64);
   }
-  for (std::size_t i = low.size(); carry != 0; ++i) carry = ++value[i] == 0;
-  Trim(value);
-  return value;
+  for (std::size_t i = lowLength; carry != 0; ++i) carry = ++out[i] == 0;
+  while (length > 0 && out[length - 1] == 0) --length;
+  return length;
 }
 
 }  // namespace
 
 LimbVector DecimalToLimbs(const char16_t* digits, std::size_t count) {
+  assert(std::all_of(digits, digits + count, [](char16_t c) { return c >= u'0' && c <= u'9'; }));
   // chunks[0] holds the last 19 digits, the top chunk what is left over.
   LimbVector chunks((count + kChunkDigits - 1) / kChunkDigits);
   std::size_t end = count;
   for (Limb& chunk : chunks) {
-    const std::size_t begin = end > kChunkDigits ? end - kChunkDigits : 0;
-    chunk = ChunkValue(digits + begin, end - begin);
-    end = begin;
+    if (end >= kChunkDigits) {
+      end -= kChunkDigits;
+      chunk = WholeChunkValue(digits + end);
+    } else {
+      chunk = ChunkValue(digits, end);
+      end = 0;
+    }
   }
-  if (chunks.size() <= kDirectChunks) return ReadDirect(chunks.data(), chunks.size());
-  const ChunkPowers powers(std::bit_width(chunks.size() - 1) - 1);
-  return Read(chunks.data(), chunks.size(), powers);
+  LimbVector value(chunks.size());
+  if (chunks.size() <= kDirectChunks) {
+    value.resize(ReadDirect(value.data(), chunks.data(), chunks.size()));
+    return value;
+  }
+  ChunkPowers powers(std::bit_width(chunks.size() - 1) - 1, ReadWork(chunks.size()));
+  value.resize(Read(value.data(), chunks.data(), chunks.size(), powers, powers.Work()));
+  return value;
 }
 
 }  // namespace limbs

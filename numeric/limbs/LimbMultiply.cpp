@@ -1,8 +1,10 @@
 #include "numeric/limbs/LimbMultiply.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
+#include "numeric/limbs/Disjoint.h"
 #include "numeric/limbs/LimbNtt.h"
 
 namespace limbs {
@@ -157,6 +159,8 @@ void MultiplyWithScratch(Limb* r, const Limb* a, std::size_t an, const Limb* b, 
 }  // namespace
 
 void MultiplyLimbs(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
+  assert(an >= 1 && bn >= 1);
+  assert(Disjoint(r, an + bn, a, an) && Disjoint(r, an + bn, b, bn));
   if (an < bn) {
     std::swap(a, b);
     std::swap(an, bn);

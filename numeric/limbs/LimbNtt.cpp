@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdint>
+#include <memory>
+
+#include "numeric/limbs/Disjoint.h"
 
 namespace limbs {
 namespace {
 
 // Arithmetic modulo a prime P = c * 2^32 + 1 < 2^62. The transforms keep
-// their values below 2P without a final correction ("lazy") and multiply by
-// roots with their quotients (Shoup); the pointwise products are Montgomery
-// products, which divide by 2^64, and the factor's scale makes up for that.
+// their values below 2P or 4P without a final correction ("lazy") and
+// multiply by roots with their quotients (Shoup); the pointwise products are
+// Montgomery products, which divide by 2^64, and the factor's scale makes up
+// for that.
 template <Limb P, Limb Generator>
 struct Field {
   static constexpr Limb InverseModWord() {
@@ -52,37 +57,46 @@ struct Field {
     return result;
   }
 
-  // roots[h + j] = w^j, for the primitive 2h-th root of unity w (or its
-  // inverse), for every power of two h below n.
-  static void RootTable(NttRoot* roots, std::size_t n, bool inverse) {
+  // roots[h + j] = w^j, for the primitive 2h-th root of unity w, for every
+  // power of two h below n; inverseRoots the same for w^-1.
+  static void RootTables(NttRoot* roots, NttRoot* inverseRoots, std::size_t n) {
     const std::size_t half = n / 2;
-    Limb w = Power(ToMontgomery(Generator), (P - 1) / n);
-    if (inverse) w = Power(w, P - 2);
+    const Limb w = Power(ToMontgomery(Generator), (P - 1) / n);
+    // The Montgomery forms of the powers first, each kStride places from the
+    // one it comes from, so that kStride products are under way at once.
+    constexpr std::size_t kStride = 16;
     Limb power = kOne;
-    for (std::size_t j = 0; j < half; ++j) {
-      roots[half + j] = RootOf(power);
+    for (std::size_t j = 0; j < std::min(half, kStride); ++j) {
+      roots[half + j].value = power;
       power = Multiply(power, w);
     }
+    for (std::size_t j = kStride; j < half; ++j) {
+      roots[half + j].value = Multiply(roots[half + j - kStride].value, power);
+    }
+    for (std::size_t j = 0; j < half; ++j) roots[half + j] = RootOf(roots[half + j].value);
+    // As w^half = -1, w^-j = -w^(half-j); P - v has the quotient ~quotient,
+    // v * 2^64 / P being no whole number.
+    inverseRoots[half] = roots[half];
+    for (std::size_t j = 1; j < half; ++j) {
+      const NttRoot& r = roots[2 * half - j];
+      inverseRoots[half + j] = {P - r.value, ~r.quotient};
+    }
     for (std::size_t h = half / 2; h >= 1; h /= 2) {
-      for (std::size_t j = 0; j < h; ++j) roots[h + j] = roots[2 * h + 2 * j];
+      for (std::size_t j = 0; j < h; ++j) {
+        roots[h + j] = roots[2 * h + 2 * j];
+        inverseRoots[h + j] = inverseRoots[2 * h + 2 * j];
+      }
     }
   }
 
-  // Decimation in frequency: natural order in, bit-reversed order out. The
-  // stage of half-size h pairs x[j] with x[j + h] under the root w_2h^j;
-  // stages run two at a time, which halves the passes over memory.
-  static void Forward(Limb* x, std::size_t n, const NttRoot* roots) {
-    std::size_t h = n / 2;
-    if (std::countr_zero(n) % 2 == 1) {
-      for (std::size_t j = 0; j < h; ++j) {
-        const Limb u = x[j];
-        const Limb v = x[j + h];
-        x[j] = Reduce2(u + v);
-        x[j + h] = MultiplyByRoot(u - v + 2 * P, roots[h + j]);
-      }
-      h /= 2;
-    }
-    for (; h >= 2; h /= 4) {
+  // Decimation in frequency: natural order in, bit-reversed order out, values
+  // below 2P in and out. The stage of half-size h pairs x[j] with x[j + h]
+  // under the root w_2h^j; stages run two at a time, which halves the passes
+  // over memory. These are the passes from half-size h, a power of 4 or
+  // twice one, down to half-size 4; the last two stages run block by block
+  // (ForwardLastStages), each with the pass that follows.
+  static void ForwardPasses(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) {
+    for (; h >= 4; h /= 4) {
       const std::size_t q = h / 2;
       for (std::size_t s = 0; s < n; s += 2 * h) {
         Limb* y = x + s;
@@ -102,78 +116,154 @@ struct Field {
     }
   }
 
+  // The last two stages of Forward on one block y[0..4): of their roots only
+  // w_4 = roots[3] is not 1.
+  static void ForwardLastStages(Limb* y, const NttRoot& w4) {
+    const Limb a0 = Reduce2(y[0] + y[2]);
+    const Limb a2 = Reduce2(y[0] - y[2] + 2 * P);
+    const Limb a1 = Reduce2(y[1] + y[3]);
+    const Limb a3 = MultiplyByRoot(y[1] - y[3] + 2 * P, w4);
+    y[0] = Reduce2(a0 + a1);
+    y[1] = Reduce2(a0 - a1 + 2 * P);
+    y[2] = Reduce2(a2 + a3);
+    y[3] = Reduce2(a2 - a3 + 2 * P);
+  }
+
   // Decimation in time: bit-reversed order in, natural order out, unscaled;
-  // the stages of Forward undone in reverse, two at a time.
-  static void Backward(Limb* x, std::size_t n, const NttRoot* roots) {
-    std::size_t h = 1;
+  // the stages of Forward undone in reverse, two at a time. Values below 2P
+  // in and below 4P out: past the first two stages each butterfly brings its
+  // first input below 2P and leaves its outputs below 4P (Harvey), one
+  // reduction where both outputs would take one. The first two stages run
+  // block by block (BackwardFirstStages), these are the rest.
+  static void BackwardUpperStages(Limb* x, std::size_t n, const NttRoot* roots) {
+    std::size_t h = 4;
     for (; 4 * h <= n; h *= 4) {
       for (std::size_t s = 0; s < n; s += 4 * h) {
         Limb* y = x + s;
         for (std::size_t j = 0; j < h; ++j) {
           const NttRoot& w = roots[h + j];
+          const Limb x0 = Reduce2(y[j]);
           const Limb t1 = MultiplyByRoot(y[j + h], w);
+          const Limb x2 = Reduce2(y[j + 2 * h]);
           const Limb t3 = MultiplyByRoot(y[j + 3 * h], w);
-          const Limb a0 = Reduce2(y[j] + t1);
-          const Limb a1 = Reduce2(y[j] - t1 + 2 * P);
-          const Limb a2 = Reduce2(y[j + 2 * h] + t3);
-          const Limb a3 = Reduce2(y[j + 2 * h] - t3 + 2 * P);
-          const Limb u2 = MultiplyByRoot(a2, roots[2 * h + j]);
-          const Limb u3 = MultiplyByRoot(a3, roots[3 * h + j]);
-          y[j] = Reduce2(a0 + u2);
-          y[j + 2 * h] = Reduce2(a0 - u2 + 2 * P);
-          y[j + h] = Reduce2(a1 + u3);
-          y[j + 3 * h] = Reduce2(a1 - u3 + 2 * P);
+          const Limb a0 = Reduce2(x0 + t1);
+          const Limb a1 = Reduce2(x0 - t1 + 2 * P);
+          const Limb u2 = MultiplyByRoot(x2 + t3, roots[2 * h + j]);
+          const Limb u3 = MultiplyByRoot(x2 - t3 + 2 * P, roots[3 * h + j]);
+          y[j] = a0 + u2;
+          y[j + 2 * h] = a0 - u2 + 2 * P;
+          y[j + h] = a1 + u3;
+          y[j + 3 * h] = a1 - u3 + 2 * P;
         }
       }
     }
     if (h < n) {
       for (std::size_t j = 0; j < h; ++j) {
-        const Limb u = x[j];
+        const Limb u = Reduce2(x[j]);
         const Limb v = MultiplyByRoot(x[j + h], roots[h + j]);
-        x[j] = Reduce2(u + v);
-        x[j + h] = Reduce2(u - v + 2 * P);
+        x[j] = u + v;
+        x[j + h] = u - v + 2 * P;
       }
     }
   }
 
-  // x[0..n) := the transform of a[0..an), zero-padded.
-  static void Transform(Limb* x, std::size_t n, const Limb* a, std::size_t an, const NttRoot* roots) {
-    for (std::size_t i = 0; i < an; ++i) x[i] = Reduce2(Reduce2(a[i]));
-    std::fill(x + an, x + n, Limb{0});
-    Forward(x, n, roots);
+  // The first two stages of Backward on one block y[0..4), values below 2P
+  // in and 4P out: of their roots only the inverse w_4 is not 1.
+  static void BackwardFirstStages(Limb* y, const NttRoot& w4) {
+    const Limb a0 = Reduce2(y[0] + y[1]);
+    const Limb a1 = Reduce2(y[0] - y[1] + 2 * P);
+    const Limb a2 = Reduce2(y[2] + y[3]);
+    const Limb u3 = MultiplyByRoot(y[2] - y[3] + 2 * P, w4);
+    y[0] = a0 + a2;
+    y[2] = a0 - a2 + 2 * P;
+    y[1] = a1 + u3;
+    y[3] = a1 - u3 + 2 * P;
+  }
+
+  // x[0..n) := a[0..an) zero-padded, below 2P, through the stages of
+  // Forward but the last two. When a fills at most the lower half, as the
+  // parse's operands do, the first stage (or pass of two) reads a itself:
+  // with the upper half zero its sums and differences are its inputs.
+  static void TransformUpperStages(Limb* x, std::size_t n, const Limb* a, std::size_t an, const NttRoot* roots) {
+    const std::size_t h = n / 2;
+    const bool oddStage = std::countr_zero(n) % 2 == 1;
+    const auto input = [a, an](std::size_t i) { return i < an ? Reduce2(Reduce2(a[i])) : Limb{0}; };
+    if (an <= h && oddStage) {
+      for (std::size_t j = 0; j < h; ++j) {
+        const Limb u = input(j);
+        x[j] = u;
+        x[j + h] = MultiplyByRoot(u, roots[h + j]);
+      }
+      ForwardPasses(x, n, h / 2, roots);
+    } else if (an <= h && h >= 4) {
+      const std::size_t q = h / 2;
+      for (std::size_t j = 0; j < q; ++j) {
+        const Limb a0 = input(j);
+        const Limb a1 = input(j + q);
+        const Limb a2 = MultiplyByRoot(a0, roots[h + j]);
+        const Limb a3 = MultiplyByRoot(a1, roots[h + j + q]);
+        const NttRoot& w = roots[q + j];
+        x[j] = Reduce2(a0 + a1);
+        x[j + q] = MultiplyByRoot(a0 - a1 + 2 * P, w);
+        x[j + 2 * q] = Reduce2(a2 + a3);
+        x[j + 3 * q] = MultiplyByRoot(a2 - a3 + 2 * P, w);
+      }
+      ForwardPasses(x, n, h / 4, roots);
+    } else {
+      for (std::size_t i = 0; i < n; ++i) x[i] = input(i);
+      if (oddStage) {
+        for (std::size_t j = 0; j < h; ++j) {
+          const Limb u = x[j];
+          const Limb v = x[j + h];
+          x[j] = Reduce2(u + v);
+          x[j + h] = MultiplyByRoot(u - v + 2 * P, roots[h + j]);
+        }
+      }
+      ForwardPasses(x, n, oddStage ? h / 2 : h, roots);
+    }
   }
 
   // roots and inverse roots for up to n points.
-  static void Roots(NttRoot* tables, std::size_t n) {
-    RootTable(tables, n, false);
-    RootTable(tables + n, n, true);
-  }
+  static void Roots(NttRoot* tables, std::size_t n) { RootTables(tables, tables + n, n); }
 
   // The factor's transform of n points, scaled so that a product with it
   // comes out of Backward exact: each value times 2^64 / n undoes the 2^-64
   // of a product and the factor n of the two transforms.
   static void Prepare(Limb* transform, std::size_t n, const Limb* b, std::size_t bn, const NttRoot* roots) {
-    Transform(transform, n, b, bn, roots);
+    TransformUpperStages(transform, n, b, bn, roots);
     const Limb scale = Multiply(Power(ToMontgomery(n % P), P - 2), kR2);
-    for (std::size_t i = 0; i < n; ++i) transform[i] = Multiply(transform[i], scale);
+    for (Limb* y = transform; y != transform + n; y += 4) {
+      ForwardLastStages(y, roots[3]);
+      for (int i = 0; i < 4; ++i) y[i] = Multiply(y[i], scale);
+    }
   }
 
-  // x[0..n) := a * b modulo P, below 2P: the cyclic convolution of a and the
-  // factor whose transform is given.
+  // x[0..n) := a * b modulo P, below 4P: the cyclic convolution of a and the
+  // factor whose transform is given. The pointwise product runs between the
+  // last stages of one transform and the first of the other, block by block.
   static void Convolve(Limb* x, std::size_t n, const Limb* a, std::size_t an, const Limb* b, const NttRoot* roots,
                        const NttRoot* inverseRoots) {
-    Transform(x, n, a, an, roots);
-    for (std::size_t i = 0; i < n; ++i) x[i] = MultiplyLazy(x[i], b[i]);
-    Backward(x, n, inverseRoots);
+    TransformUpperStages(x, n, a, an, roots);
+    for (std::size_t s = 0; s < n; s += 4) {
+      Limb* y = x + s;
+      ForwardLastStages(y, roots[3]);
+      for (int i = 0; i < 4; ++i) y[i] = MultiplyLazy(y[i], b[s + i]);
+      BackwardFirstStages(y, inverseRoots[3]);
+    }
+    BackwardUpperStages(x, n, inverseRoots);
   }
 
-  // x[0..n) := b * b modulo P, below 2P, for the factor's transform b. The
+  // x[0..n) := b * b modulo P, below 4P, for the factor's transform b. The
   // square of the scaled transform holds 2^64 / n once too often, and the
   // product with n (a plain number) takes it off.
   static void ConvolveSquare(Limb* x, std::size_t n, const Limb* b, const NttRoot* inverseRoots) {
     const Limb points = n % P;
-    for (std::size_t i = 0; i < n; ++i) x[i] = MultiplyLazy(MultiplyLazy(b[i], b[i]), points);
-    Backward(x, n, inverseRoots);
+    for (std::size_t s = 0; s < n; s += 4) {
+      Limb* y = x + s;
+      for (int i = 0; i < 4; ++i) y[i] = MultiplyLazy(MultiplyLazy(b[s + i], b[s + i]), points);
+      BackwardFirstStages(y, inverseRoots[3]);
+    }
+    BackwardUpperStages(x, n, inverseRoots);
   }
 };
 
@@ -185,7 +275,7 @@ using Field2 = Field<P2, 19>;
 using Field3 = Field<P3, 3>;
 
 // r[0..length) := the number whose coefficients, in base 2^64, have the
-// residues x1, x2, x3 modulo P1, P2, P3 (each below twice its prime).
+// residues x1, x2, x3 modulo P1, P2, P3 (each below four times its prime).
 // Coefficient i is r1 + P1 v2 + P1 P2 v3 (Garner), below 2^186; it is added
 // at limb i into a three-limb running sum whose low limb is then final.
 void JoinResidues(Limb* r, std::size_t length, const Limb* x1, const Limb* x2, const Limb* x3) {
@@ -199,9 +289,9 @@ void JoinResidues(Limb* r, std::size_t length, const Limb* x1, const Limb* x2, c
 
   Limb c0 = 0, c1 = 0, c2 = 0;
   for (std::size_t i = 0; i + 1 < length; ++i) {
-    const Limb r1 = Field1::Reduce1(x1[i]);
-    const Limb r2 = Field2::Reduce1(x2[i]);
-    const Limb r3 = Field3::Reduce1(x3[i]);
+    const Limb r1 = Field1::Reduce1(Field1::Reduce2(x1[i]));
+    const Limb r2 = Field2::Reduce1(Field2::Reduce2(x2[i]));
+    const Limb r3 = Field3::Reduce1(Field3::Reduce2(x3[i]));
     const Limb v2 = Field2::Multiply(r2 + P2 - Field2::Reduce1(r1), inverseP1ModP2);
     const Limb t3 = Field3::Reduce1(r3 + P3 - Field3::Reduce1(r1)) + P3 - Field3::Multiply(v2, p1ModP3);
     const Limb v3 = Field3::Multiply(t3, inverseP1P2ModP3);
@@ -222,48 +312,70 @@ void JoinResidues(Limb* r, std::size_t length, const Limb* x1, const Limb* x2, c
 
 }  // namespace
 
-std::size_t NttPoints(std::size_t productLength) { return std::bit_ceil(std::max<std::size_t>(productLength - 1, 1)); }
+// At least 4, the block of the first and last two stages.
+std::size_t NttPoints(std::size_t productLength) { return std::bit_ceil(std::max<std::size_t>(productLength - 1, 4)); }
 
-NttRoots::NttRoots(std::size_t points) : points_(points), tables_(6 * points) {
-  Field1::Roots(tables_.data(), points);
-  Field2::Roots(tables_.data() + 2 * points, points);
-  Field3::Roots(tables_.data() + 4 * points, points);
+NttRoots::NttRoots(std::size_t points, Limb* storage) : points_(points) {
+  assert(points >= 4 && std::has_single_bit(points));
+  // The storage is reused for the roots: the objects begin their lifetime
+  // here, before any is read.
+  static_assert(sizeof(NttRoot) == 2 * sizeof(Limb) && alignof(NttRoot) == alignof(Limb));
+  NttRoot* tables = reinterpret_cast<NttRoot*>(storage);
+  std::uninitialized_default_construct_n(tables, 6 * points);
+  Field1::Roots(tables, points);
+  Field2::Roots(tables + 2 * points, points);
+  Field3::Roots(tables + 4 * points, points);
+  tables_ = tables;
 }
 
-NttFactor::NttFactor(const NttRoots& roots, const Limb* b, std::size_t bn, std::size_t productLength)
-    : roots_(roots), bn_(bn), n_(NttPoints(productLength)), transforms_(3 * n_) {
-  Field1::Prepare(transforms_.data(), n_, b, bn, roots.Of(0));
-  Field2::Prepare(transforms_.data() + n_, n_, b, bn, roots.Of(1));
-  Field3::Prepare(transforms_.data() + 2 * n_, n_, b, bn, roots.Of(2));
+NttFactor::NttFactor(const NttRoots& roots, const Limb* b, std::size_t bn, std::size_t productLength, Limb* storage)
+    : roots_(roots), bn_(bn), productLength_(productLength), n_(NttPoints(productLength)), transforms_(storage) {
+  assert(bn >= 1 && bn <= productLength);
+  assert(n_ <= roots.Points());
+  assert(Disjoint<Limb>(storage, StorageLimbs(productLength), b, bn));
+  Field1::Prepare(storage, n_, b, bn, roots.Of(0));
+  Field2::Prepare(storage + n_, n_, b, bn, roots.Of(1));
+  Field3::Prepare(storage + 2 * n_, n_, b, bn, roots.Of(2));
 }
 
-void NttFactor::MultiplyInto(Limb* r, const Limb* a, std::size_t an) const {
-  LimbVector residues(3 * n_);
-  Limb* x1 = residues.data();
+void NttFactor::MultiplyInto(Limb* r, const Limb* a, std::size_t an, Limb* work) const {
+  assert(an >= 1 && an + bn_ <= productLength_);
+  assert(Disjoint(r, an + bn_, a, an) && Disjoint<Limb>(r, an + bn_, transforms_, 3 * n_));
+  assert(Disjoint<Limb>(r, an + bn_, work, WorkLimbs()) && Disjoint<Limb>(a, an, work, WorkLimbs()));
+  Limb* x1 = work;
   Limb* x2 = x1 + n_;
   Limb* x3 = x2 + n_;
   const std::size_t m = roots_.Points();
-  Field1::Convolve(x1, n_, a, an, transforms_.data(), roots_.Of(0), roots_.Of(0) + m);
-  Field2::Convolve(x2, n_, a, an, transforms_.data() + n_, roots_.Of(1), roots_.Of(1) + m);
-  Field3::Convolve(x3, n_, a, an, transforms_.data() + 2 * n_, roots_.Of(2), roots_.Of(2) + m);
+  Field1::Convolve(x1, n_, a, an, transforms_, roots_.Of(0), roots_.Of(0) + m);
+  Field2::Convolve(x2, n_, a, an, transforms_ + n_, roots_.Of(1), roots_.Of(1) + m);
+  Field3::Convolve(x3, n_, a, an, transforms_ + 2 * n_, roots_.Of(2), roots_.Of(2) + m);
   JoinResidues(r, an + bn_, x1, x2, x3);
 }
 
-void NttFactor::SquareInto(Limb* r) const {
-  LimbVector residues(3 * n_);
-  Limb* x1 = residues.data();
+void NttFactor::SquareInto(Limb* r, Limb* work) const {
+  assert(2 * bn_ <= productLength_);
+  assert(Disjoint<Limb>(r, 2 * bn_, work, WorkLimbs()) && Disjoint<Limb>(r, 2 * bn_, transforms_, 3 * n_));
+  Limb* x1 = work;
   Limb* x2 = x1 + n_;
   Limb* x3 = x2 + n_;
   const std::size_t m = roots_.Points();
-  Field1::ConvolveSquare(x1, n_, transforms_.data(), roots_.Of(0) + m);
-  Field2::ConvolveSquare(x2, n_, transforms_.data() + n_, roots_.Of(1) + m);
-  Field3::ConvolveSquare(x3, n_, transforms_.data() + 2 * n_, roots_.Of(2) + m);
+  Field1::ConvolveSquare(x1, n_, transforms_, roots_.Of(0) + m);
+  Field2::ConvolveSquare(x2, n_, transforms_ + n_, roots_.Of(1) + m);
+  Field3::ConvolveSquare(x3, n_, transforms_ + 2 * n_, roots_.Of(2) + m);
   JoinResidues(r, 2 * bn_, x1, x2, x3);
 }
 
 void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
-  const NttRoots roots(NttPoints(an + bn));
-  NttFactor(roots, b, bn, an + bn).MultiplyInto(r, a, an);
+  assert(an >= 1 && bn >= 1 && an + bn <= (std::size_t{1} << 32));
+  assert(Disjoint(r, an + bn, a, an) && Disjoint(r, an + bn, b, bn));
+  // One block for the roots, b's transform and the product's work.
+  const std::size_t points = NttPoints(an + bn);
+  const std::size_t rootLimbs = NttRoots::StorageLimbs(points);
+  const std::size_t factorLimbs = NttFactor::StorageLimbs(an + bn);
+  LimbVector storage(rootLimbs + 2 * factorLimbs);
+  const NttRoots roots(points, storage.data());
+  const NttFactor factor(roots, b, bn, an + bn, storage.data() + rootLimbs);
+  factor.MultiplyInto(r, a, an, storage.data() + rootLimbs + factorLimbs);
 }
 
 }  // namespace limbs

@@ -20,42 +20,53 @@ struct NttRoot {
 };
 
 // The roots of unity of the three primes, for transforms of up to Points()
-// points; one set serves every shorter transform too.
+// points, a power of two of at least 4 (as NttPoints gives); one set serves
+// every shorter transform too. They live in storage that the caller gives,
+// StorageLimbs(points) limbs that outlive them.
 class NttRoots {
  public:
-  explicit NttRoots(std::size_t points);
+  static std::size_t StorageLimbs(std::size_t points) { return 6 * points * (sizeof(NttRoot) / sizeof(Limb)); }
+  NttRoots(std::size_t points, Limb* storage);
   std::size_t Points() const { return points_; }
   // For prime p (0..2): the roots, then the inverse roots.
-  const NttRoot* Of(int p) const { return tables_.data() + 2 * points_ * static_cast<std::size_t>(p); }
+  const NttRoot* Of(int p) const { return tables_ + 2 * points_ * static_cast<std::size_t>(p); }
 
  private:
   std::size_t points_;
-  std::vector<NttRoot, HeapAllocator<NttRoot>> tables_;
+  const NttRoot* tables_;
 };
 
 // One factor b[0..bn), transformed once for products of up to productLength
 // limbs, to be multiplied by several others. The roots outlive the factor and
-// serve NttPoints(productLength) points.
+// serve NttPoints(productLength) points; 1 <= bn <= productLength. The
+// transform lives in storage that the caller gives, StorageLimbs(productLength)
+// limbs apart from b that outlive the factor.
 class NttFactor {
  public:
-  NttFactor(const NttRoots& roots, const Limb* b, std::size_t bn, std::size_t productLength);
+  static std::size_t StorageLimbs(std::size_t productLength) { return 3 * NttPoints(productLength); }
+  NttFactor(const NttRoots& roots, const Limb* b, std::size_t bn, std::size_t productLength, Limb* storage);
 
-  // r[0..an+bn) := a[0..an) * b; an + bn is at most productLength, and r
-  // overlaps neither a nor b.
-  void MultiplyInto(Limb* r, const Limb* a, std::size_t an) const;
+  // The working space of a product or square: WorkLimbs() limbs, which
+  // serve any number of products one after the other.
+  std::size_t WorkLimbs() const { return 3 * n_; }
+  // r[0..an+bn) := a[0..an) * b; 1 <= an, an + bn is at most productLength,
+  // r overlaps neither a nor b nor work, and a does not overlap work.
+  void MultiplyInto(Limb* r, const Limb* a, std::size_t an, Limb* work) const;
   // r[0..2bn) := b * b, from the transform alone; 2bn is at most
-  // productLength.
-  void SquareInto(Limb* r) const;
+  // productLength, and r does not overlap work.
+  void SquareInto(Limb* r, Limb* work) const;
 
  private:
   const NttRoots& roots_;
   std::size_t bn_;
+  std::size_t productLength_;
   std::size_t n_;  // transform length, a power of two
-  LimbVector transforms_;  // b's transform for each prime
+  const Limb* transforms_;  // b's transform for each prime
 };
 
-// r[0..an+bn) := a[0..an) * b[0..bn); an + bn is at most 2^32; r overlaps
-// neither operand; a and b may be the same array.
+// r[0..an+bn) := a[0..an) * b[0..bn); both lengths are at least 1 and
+// an + bn is at most 2^32; r overlaps neither operand; a and b may be the
+// same array.
 void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn);
 
 }  // namespace limbs

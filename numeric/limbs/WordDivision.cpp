@@ -1,8 +1,22 @@
 #include "numeric/limbs/WordDivision.h"
 
+#include <cassert>
+#include <cstddef>
+
+#include "numeric/limbs/Disjoint.h"
+
 namespace limbs {
 
+namespace {
+
+[[maybe_unused]] std::size_t Words(std::int32_t n) { return static_cast<std::size_t>(n); }
+
+}  // namespace
+
 std::uint32_t DivideByWord(std::uint32_t* q, const std::uint32_t* u, std::int32_t n, std::uint32_t d) {
+  assert(d != 0);
+  assert(n >= 0);
+  assert(q == u || Disjoint<std::uint32_t>(q, Words(n), u, Words(n)));
   std::uint64_t r = 0;
   for (std::int32_t i = n - 1; i >= 0; --i) {
     const std::uint64_t t = (r << 32) | u[i];
@@ -13,6 +27,11 @@ std::uint32_t DivideByWord(std::uint32_t* q, const std::uint32_t* u, std::int32_
 }
 
 void DivideLong(std::uint32_t* q, std::uint32_t* u, std::int32_t n, const std::uint32_t* v, std::int32_t m) {
+  assert(2 <= m && m <= n);
+  assert(v[m - 1] >> 31 == 1);
+  assert(Disjoint<std::uint32_t>(q, Words(n - m + 1), u, Words(n + 1)));
+  assert(Disjoint<std::uint32_t>(q, Words(n - m + 1), v, Words(m)));
+  assert(Disjoint<std::uint32_t>(u, Words(n + 1), v, Words(m)));
   const std::uint64_t top = v[m - 1];
   const std::uint64_t next = v[m - 2];
   for (std::int32_t j = n - m; j >= 0; --j) {
@@ -51,6 +70,28 @@ void DivideLong(std::uint32_t* q, std::uint32_t* u, std::int32_t n, const std::u
     }
     q[j] = static_cast<std::uint32_t>(qhat);
   }
+}
+
+std::uint32_t ShiftLeft(std::uint32_t* r, const std::uint32_t* u, std::int32_t n, int shift) {
+  assert(1 <= shift && shift <= 31);
+  assert(n >= 1);
+  assert(r == u || Disjoint<std::uint32_t>(r, Words(n), u, Words(n)));
+  // From the top down, so that r may be u.
+  const std::uint32_t out = u[n - 1] >> (32 - shift);
+  for (std::int32_t i = n - 1; i > 0; --i) r[i] = (u[i] << shift) | (u[i - 1] >> (32 - shift));
+  r[0] = u[0] << shift;
+  return out;
+}
+
+std::uint32_t ShiftRight(std::uint32_t* r, const std::uint32_t* u, std::int32_t n, int shift) {
+  assert(1 <= shift && shift <= 31);
+  assert(n >= 1);
+  assert(r == u || Disjoint<std::uint32_t>(r, Words(n), u, Words(n)));
+  // From the bottom up, so that r may be u.
+  const std::uint32_t out = u[0] << (32 - shift);
+  for (std::int32_t i = 0; i < n - 1; ++i) r[i] = (u[i] >> shift) | (u[i + 1] << (32 - shift));
+  r[n - 1] = u[n - 1] >> shift;
+  return out;
 }
 
 }  // namespace limbs

@@ -144,4 +144,21 @@ TEST(StrToHugeWordA, FailuresKeepTheDigitsBefore) {
   }
 }
 
+// The digits are scanned in blocks: a character just outside '0'..'9', or
+// one whose low byte is a digit, ends the run wherever it falls in a block.
+TEST(StrToHugeWordA, EveryOtherCharacterEndsTheDigitsAnywhere) {
+  const char16_t others[] = {u'/', u':', u'\uFF10', u'\u0130', u'\u0000'};
+  for (const std::size_t at : {0, 1, 15, 16, 17, 31, 32, 47, 63, 100}) {
+    std::string digits;
+    for (std::size_t i = 0; i < at; ++i) digits += static_cast<char>('1' + i % 9);
+    for (const char16_t other : others) {
+      std::u16string text = Utf16(digits + "12345678901234567890123456789012");
+      text[at] = other;
+      Word a({42});
+      ExpectRaises<rtl::EConvertError>([&] { StrToHugeWordA(text, a.w); }, u"Convert error");
+      EXPECT_EQ(a.Words(), WordsOfDecimal(digits.empty() ? "0" : digits)) << at << " " << int(other);
+    }
+  }
+}
+
 }  // namespace

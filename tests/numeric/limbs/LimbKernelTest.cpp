@@ -1,0 +1,114 @@
+// The word kernels at the edges that the big-integer tests do not reach:
+// transforms of a few points, where only the first and last stages run, and
+// the word shifts with the bits they shift out. Every result is checked
+// against GMP.
+#include <gmp.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "numeric/limbs/LimbNtt.h"
+#include "numeric/limbs/WordDivision.h"
+#include "tests/numeric/GmpBridge.h"
+
+namespace {
+
+using gmp_bridge::Mpz;
+using limbs::Limb;
+
+template <typename W>
+void Import(mpz_t out, const std::vector<W>& words) {
+  mpz_import(out, words.size(), -1, sizeof(W), 0, 0, words.data());
+}
+
+// The low `count` words of value, zero-padded.
+template <typename W>
+std::vector<W> Export(const mpz_t value, std::size_t count) {
+  std::vector<W> words(mpz_size(value) * sizeof(mp_limb_t) / sizeof(W) + 1);
+  std::size_t written = 0;
+  mpz_export(words.data(), &written, -1, sizeof(W), 0, 0, value);
+  words.resize(count);
+  return words;
+}
+
+class Kernels : public ::testing::Test {
+ protected:
+  Kernels() {
+    gmp_randinit_mt(state_);
+    gmp_randseed_ui(state_, 20261215);
+  }
+  ~Kernels() override { gmp_randclear(state_); }
+
+  // count words, all ones (every carry runs) or random with long runs.
+  template <typename W>
+  std::vector<W> Words(std::size_t count, bool allOnes) {
+    Mpz value;
+    if (allOnes) {
+      mpz_setbit(value.z, 8 * sizeof(W) * count);
+      mpz_sub_ui(value.z, value.z, 1);
+    } else {
+      mpz_rrandomb(value.z, state_, 8 * sizeof(W) * count);
+    }
+    return Export<W>(value.z, count);
+  }
+
+  gmp_randstate_t state_;
+};
+
+// Products of 4 to 64 points: the transform of 4 points is the block of the
+// first and last two stages alone, 8 and 32 points add a radix-2 stage, 16
+// and 64 a radix-4 pass.
+TEST_F(Kernels, ShortTransforms) {
+  const std::size_t sizes[][2] = {{1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {4, 4},
+                                  {5, 4}, {9, 8}, {16, 16}, {17, 16}, {33, 32}, {40, 3}};
+  for (const auto& size : sizes) {
+    for (const bool allOnes : {true, false}) {
+      const std::vector<Limb> a = Words<Limb>(size[0], allOnes);
+      const std::vector<Limb> b = Words<Limb>(size[1], allOnes);
+      Mpz x, y, product;
+      Import(x.z, a);
+      Import(y.z, b);
+      mpz_mul(product.z, x.z, y.z);
+      std::vector<Limb> r(size[0] + size[1]);
+      limbs::NttMultiply(r.data(), a.data(), a.size(), b.data(), b.size());
+      EXPECT_EQ(r, Export<Limb>(product.z, r.size())) << size[0] << "x" << size[1] << (allOnes ? " ones" : "");
+    }
+  }
+}
+
+// Shifts by 1..31 bits, apart and in place, with the bits shifted out.
+TEST_F(Kernels, WordShifts) {
+  for (const std::size_t n : {1, 2, 7}) {
+    for (const int shift : {1, 13, 31}) {
+      const std::vector<std::uint32_t> u = Words<std::uint32_t>(n, n == 2);
+      Mpz value, left, right, low;
+      Import(value.z, u);
+      mpz_mul_2exp(left.z, value.z, shift);
+      mpz_fdiv_q_2exp(right.z, value.z, shift);
+      mpz_fdiv_r_2exp(low.z, value.z, shift);
+      const std::vector<std::uint32_t> wantedLeft = Export<std::uint32_t>(left.z, n + 1);
+      const std::uint32_t leftOut = wantedLeft[n];
+      const std::uint32_t rightOut = static_cast<std::uint32_t>(mpz_get_ui(low.z) << (32 - shift));
+
+      const auto count = static_cast<std::int32_t>(n);
+      const auto words = [](const std::uint32_t* p, std::size_t length) {
+        return std::vector<std::uint32_t>(p, p + length);
+      };
+      for (const bool inPlace : {false, true}) {
+        std::vector<std::uint32_t> r(n), work = u;
+        std::uint32_t* target = inPlace ? work.data() : r.data();
+        EXPECT_EQ(limbs::ShiftLeft(target, work.data(), count, shift), leftOut) << n << " " << shift;
+        EXPECT_EQ(words(target, n), words(wantedLeft.data(), n)) << n << " " << shift << (inPlace ? " in place" : "");
+
+        work = u;
+        target = inPlace ? work.data() : r.data();
+        EXPECT_EQ(limbs::ShiftRight(target, work.data(), count, shift), rightOut) << n << " " << shift;
+        EXPECT_EQ(words(target, n), Export<std::uint32_t>(right.z, n))
+            << n << " " << shift << (inPlace ? " in place" : "");
+      }
+    }
+  }
+}
+
+}  // namespace
