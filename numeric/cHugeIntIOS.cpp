@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "numeric/ScopedRecord.h"
 #include "numeric/limbs/DecimalLimbs.h"
 #include "numeric/limbs/WordDivision.h"
 #include "rtl/Exceptions.h"
@@ -30,18 +31,6 @@ std::int32_t BitCount(const HugeWord& A) {
   if (A.Used > kMaxBitWords) throw rtl::EIntOverflow(u"Integer overflow");
   return A.Used * 32;
 }
-
-// Releases a temporary record when its scope ends, on every path.
-class FinaliseOnExit {
- public:
-  explicit FinaliseOnExit(HugeWord& word) : word_(word) {}
-  FinaliseOnExit(const FinaliseOnExit&) = delete;
-  FinaliseOnExit& operator=(const FinaliseOnExit&) = delete;
-  ~FinaliseOnExit() { HugeWordFinalise(word_); }
-
- private:
-  HugeWord& word_;
-};
 
 }  // namespace
 
@@ -309,9 +298,7 @@ void DivideCopies(HugeWord& A, HugeWord& B, HugeWord& Q, HugeWord& R) {
   // Normalise: shift both so that the divisor's top bit is set. The long
   // division works on the shifted dividend and the word shifted out of it,
   // in a record of its own, so that R grows only to the remainder's length.
-  HugeWord work;
-  HugeWordInit(work);
-  const FinaliseOnExit releaseWork(work);
+  ScopedRecord<HugeWord> work;
   HugeWordSetSize(work, n + 1);
   std::uint32_t* u = work.Data;
   const int shift = std::countl_zero(B.Data[m - 1]);
@@ -365,12 +352,8 @@ void HugeWordDivide_RR(const HugeWord& A, const HugeWord& B, HugeWord& Q, HugeWo
   }
   // The outputs may be the inputs' records: work from copies, released
   // divisor first on every way out.
-  HugeWord dividend;
-  HugeWordInitHugeWord(dividend, A);
-  const FinaliseOnExit releaseDividend(dividend);
-  HugeWord divisor;
-  HugeWordInitHugeWord(divisor, B);
-  const FinaliseOnExit releaseDivisor(divisor);
+  ScopedRecord<HugeWord> dividend(A);
+  ScopedRecord<HugeWord> divisor(B);
   HugeWordAssignZero(R);
   HugeWordAssignZero(Q);
   DivideCopies(dividend, divisor, Q, R);
@@ -473,9 +456,7 @@ void HugeIntDivideHugeInt(const HugeInt& A, const HugeInt& B, HugeInt& Q, HugeIn
 }
 
 void HugeIntMod(const HugeInt& A, const HugeInt& B, HugeInt& R) {
-  HugeInt quotient;
-  HugeIntInit(quotient);
-  const FinaliseOnExit releaseQuotient(quotient.Value);
+  ScopedRecord<HugeInt> quotient;
   HugeIntDivideHugeInt(A, B, quotient, R);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/pi/pi10m.h"
+#include "numeric/ScopedRecord.h"
 #include "numeric/cHugeIntIOS.h"
 
 namespace {
@@ -37,16 +38,11 @@ void HugeInt(benchmark::State& state) {
   const std::u16string digits = PiDigits().substr(0, static_cast<std::size_t>(state.range(0)));
   std::int32_t verse = 0;
   for (auto _ : state) {
-    cHugeIntIOS::HugeInt number, modulus, remainder;
-    HugeIntInitZero(number);
-    HugeIntInitZero(remainder);
-    HugeIntInitInt32(modulus, 31102);
+    ScopedRecord<cHugeIntIOS::HugeInt> number, remainder;
+    const ScopedRecord<cHugeIntIOS::HugeInt> modulus(31102);
     StrToHugeInt(digits, number);
     HugeIntMod(number, modulus, remainder);
     verse = HugeIntToInt32(remainder);
-    HugeIntFinalise(number);
-    HugeIntFinalise(modulus);
-    HugeIntFinalise(remainder);
   }
   state.counters["remainder"] = verse;
   ReportPeakMemory(state);

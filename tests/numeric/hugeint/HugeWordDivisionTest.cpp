@@ -155,7 +155,7 @@ TEST(StrToHugeWordA, EveryOtherCharacterEndsTheDigitsAnywhere) {
       std::u16string text = Utf16(digits + "12345678901234567890123456789012");
       text[at] = other;
       Word a({42});
-      ExpectRaises<rtl::EConvertError>([&] { StrToHugeWordA(text, a.w); }, u"Convert error");
+      ExpectRaises<rtl::EConvertError>([&] { StrToHugeWordA(text, a); }, u"Convert error");
       EXPECT_EQ(a.Words(), WordsOfDecimal(digits.empty() ? "0" : digits)) << at << " " << int(other);
     }
   }
