@@ -8,8 +8,59 @@
 
 #include "numeric/limbs/Disjoint.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define KESTRANE_NTT_VECTOR 1
+#endif
+
 namespace limbs {
 namespace {
+
+#ifdef KESTRANE_NTT_VECTOR
+// The passes over long runs of points can run eight points at a time with
+// AVX-512 where the processor has it, chosen at run time; they compute the
+// same values as the scalar passes, operation by operation.
+#define KESTRANE_VECTOR_TARGET __attribute__((target("avx512f,avx512dq")))
+using Lanes = __m512i;
+
+// The shift, product and minimum below take a zero source under a full mask:
+// the unmasked forms start from an undefined vector, which GCC 12 takes for
+// an uninitialized one.
+constexpr __mmask8 kAllLanes = 0xff;
+KESTRANE_VECTOR_TARGET inline Lanes ShiftDown32(Lanes x) { return _mm512_maskz_srli_epi64(kAllLanes, x, 32); }
+KESTRANE_VECTOR_TARGET inline Lanes Multiply32(Lanes x, Lanes y) { return _mm512_maskz_mul_epu32(kAllLanes, x, y); }
+KESTRANE_VECTOR_TARGET inline Lanes Minimum(Lanes x, Lanes y) { return _mm512_maskz_min_epu64(kAllLanes, x, y); }
+
+bool VectorSupported() { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq"); }
+bool vectorPath = VectorSupported();
+
+// The high halves of the 128-bit products x * y, lane by lane, from four
+// 32-bit products.
+KESTRANE_VECTOR_TARGET inline Lanes MultiplyHigh(Lanes x, Lanes y) {
+  const Lanes low32 = _mm512_set1_epi64(0xffffffffULL);
+  const Lanes xh = ShiftDown32(x);
+  const Lanes yh = ShiftDown32(y);
+  const Lanes ll = Multiply32(x, y);
+  const Lanes lh = Multiply32(x, yh);
+  const Lanes hl = Multiply32(xh, y);
+  const Lanes hh = Multiply32(xh, yh);
+  const Lanes mid =
+      _mm512_add_epi64(_mm512_add_epi64(ShiftDown32(ll), _mm512_and_si512(lh, low32)), _mm512_and_si512(hl, low32));
+  return _mm512_add_epi64(_mm512_add_epi64(hh, ShiftDown32(mid)), _mm512_add_epi64(ShiftDown32(lh), ShiftDown32(hl)));
+}
+
+// The roots r[0..8), their values and their quotients apart.
+KESTRANE_VECTOR_TARGET inline void LoadRoots(const NttRoot* r, Lanes& values, Lanes& quotients) {
+  const Lanes first = _mm512_loadu_si512(r);
+  const Lanes second = _mm512_loadu_si512(r + 4);
+  values = _mm512_permutex2var_epi64(first, _mm512_setr_epi64(0, 2, 4, 6, 8, 10, 12, 14), second);
+  quotients = _mm512_permutex2var_epi64(first, _mm512_setr_epi64(1, 3, 5, 7, 9, 11, 13, 15), second);
+}
+
+KESTRANE_VECTOR_TARGET inline Lanes Load(const Limb* x) { return _mm512_loadu_si512(x); }
+KESTRANE_VECTOR_TARGET inline void Store(Limb* x, Lanes v) { _mm512_storeu_si512(x, v); }
+KESTRANE_VECTOR_TARGET inline Lanes Add(Lanes x, Lanes y) { return _mm512_add_epi64(x, y); }
+#endif
 
 // Arithmetic modulo a prime P = c * 2^32 + 1 < 2^62. The transforms keep
 // their values below 2P or 4P without a final correction ("lazy") and
@@ -44,6 +95,72 @@ struct Field {
     const Limb q = static_cast<Limb>((static_cast<DoubleLimb>(x) * w.quotient) >> 64);
     return x * w.value - q * P;
   }
+#ifdef KESTRANE_NTT_VECTOR
+  // Reduce2, MultiplyByRoot and the difference x - y + 2P, lane by lane.
+  KESTRANE_VECTOR_TARGET static Lanes Reduce2(Lanes x) {
+    return Minimum(x, _mm512_sub_epi64(x, _mm512_set1_epi64(2 * P)));
+  }
+  KESTRANE_VECTOR_TARGET static Lanes MultiplyByRoot(Lanes x, const NttRoot* w) {
+    Lanes values, quotients;
+    LoadRoots(w, values, quotients);
+    const Lanes q = MultiplyHigh(x, quotients);
+    return _mm512_sub_epi64(_mm512_mullo_epi64(x, values), _mm512_mullo_epi64(q, _mm512_set1_epi64(P)));
+  }
+  KESTRANE_VECTOR_TARGET static Lanes Difference(Lanes x, Lanes y) {
+    return _mm512_add_epi64(_mm512_sub_epi64(x, y), _mm512_set1_epi64(2 * P));
+  }
+
+  // One pass of ForwardPasses, for q = h / 2 a multiple of 8.
+  KESTRANE_VECTOR_TARGET static void ForwardPassVector(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) {
+    const std::size_t q = h / 2;
+    for (std::size_t s = 0; s < n; s += 2 * h) {
+      Limb* y = x + s;
+      for (std::size_t j = 0; j < q; j += 8) {
+        const Lanes x0 = Load(y + j), x1 = Load(y + j + q), x2 = Load(y + j + 2 * q), x3 = Load(y + j + 3 * q);
+        const Lanes a0 = Reduce2(Add(x0, x2));
+        const Lanes a2 = MultiplyByRoot(Difference(x0, x2), roots + h + j);
+        const Lanes a1 = Reduce2(Add(x1, x3));
+        const Lanes a3 = MultiplyByRoot(Difference(x1, x3), roots + h + j + q);
+        Store(y + j, Reduce2(Add(a0, a1)));
+        Store(y + j + q, MultiplyByRoot(Difference(a0, a1), roots + q + j));
+        Store(y + j + 2 * q, Reduce2(Add(a2, a3)));
+        Store(y + j + 3 * q, MultiplyByRoot(Difference(a2, a3), roots + q + j));
+      }
+    }
+  }
+
+  // One pass of BackwardUpperStages, for h a multiple of 8.
+  KESTRANE_VECTOR_TARGET static void BackwardPassVector(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) {
+    for (std::size_t s = 0; s < n; s += 4 * h) {
+      Limb* y = x + s;
+      for (std::size_t j = 0; j < h; j += 8) {
+        const Lanes x0 = Reduce2(Load(y + j));
+        const Lanes t1 = MultiplyByRoot(Load(y + j + h), roots + h + j);
+        const Lanes x2 = Reduce2(Load(y + j + 2 * h));
+        const Lanes t3 = MultiplyByRoot(Load(y + j + 3 * h), roots + h + j);
+        const Lanes a0 = Reduce2(Add(x0, t1));
+        const Lanes a1 = Reduce2(Difference(x0, t1));
+        const Lanes u2 = MultiplyByRoot(Add(x2, t3), roots + 2 * h + j);
+        const Lanes u3 = MultiplyByRoot(Difference(x2, t3), roots + 3 * h + j);
+        Store(y + j, Add(a0, u2));
+        Store(y + j + 2 * h, Difference(a0, u2));
+        Store(y + j + h, Add(a1, u3));
+        Store(y + j + 3 * h, Difference(a1, u3));
+      }
+    }
+  }
+
+  // The last radix-2 stage of BackwardUpperStages, for h a multiple of 8.
+  KESTRANE_VECTOR_TARGET static void BackwardLastStageVector(Limb* x, std::size_t h, const NttRoot* roots) {
+    for (std::size_t j = 0; j < h; j += 8) {
+      const Lanes u = Reduce2(Load(x + j));
+      const Lanes v = MultiplyByRoot(Load(x + j + h), roots + h + j);
+      Store(x + j, Add(u, v));
+      Store(x + j + h, Difference(u, v));
+    }
+  }
+#endif
+
   // The root of Montgomery form m < P: as w * 2^64 = quotient * P + m, the
   // quotient is -m / P modulo 2^64.
   static NttRoot RootOf(Limb m) { return {Multiply(m, 1), (0 - m) * kInverse}; }
@@ -98,6 +215,12 @@ struct Field {
   static void ForwardPasses(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) {
     for (; h >= 4; h /= 4) {
       const std::size_t q = h / 2;
+#ifdef KESTRANE_NTT_VECTOR
+      if (vectorPath && q >= 8) {
+        ForwardPassVector(x, n, h, roots);
+        continue;
+      }
+#endif
       for (std::size_t s = 0; s < n; s += 2 * h) {
         Limb* y = x + s;
         for (std::size_t j = 0; j < q; ++j) {
@@ -138,6 +261,12 @@ struct Field {
   static void BackwardUpperStages(Limb* x, std::size_t n, const NttRoot* roots) {
     std::size_t h = 4;
     for (; 4 * h <= n; h *= 4) {
+#ifdef KESTRANE_NTT_VECTOR
+      if (vectorPath && h >= 8) {
+        BackwardPassVector(x, n, h, roots);
+        continue;
+      }
+#endif
       for (std::size_t s = 0; s < n; s += 4 * h) {
         Limb* y = x + s;
         for (std::size_t j = 0; j < h; ++j) {
@@ -158,6 +287,12 @@ struct Field {
       }
     }
     if (h < n) {
+#ifdef KESTRANE_NTT_VECTOR
+      if (vectorPath && h >= 8) {
+        BackwardLastStageVector(x, h, roots);
+        return;
+      }
+#endif
       for (std::size_t j = 0; j < h; ++j) {
         const Limb u = Reduce2(x[j]);
         const Limb v = MultiplyByRoot(x[j + h], roots[h + j]);
@@ -311,6 +446,23 @@ void JoinResidues(Limb* r, std::size_t length, const Limb* x1, const Limb* x2, c
 }
 
 }  // namespace
+
+bool NttVectorPath() {
+#ifdef KESTRANE_NTT_VECTOR
+  return vectorPath;
+#else
+  return false;
+#endif
+}
+
+bool UseNttVectorPath(bool on) {
+#ifdef KESTRANE_NTT_VECTOR
+  vectorPath = on && VectorSupported();
+#else
+  (void)on;
+#endif
+  return NttVectorPath();
+}
 
 // At least 4, the block of the first and last two stages.
 std::size_t NttPoints(std::size_t productLength) { return std::bit_ceil(std::max<std::size_t>(productLength - 1, 4)); }
