@@ -96,15 +96,20 @@ struct Field {
     return x * w.value - q * P;
   }
 #ifdef KESTRANE_NTT_VECTOR
-  // Reduce2, MultiplyByRoot and the difference x - y + 2P, lane by lane.
+  // Reduce2, Reduce1, MultiplyByRoot (by roots in memory or by one
+  // constant in every lane) and the difference x - y + 2P, lane by lane.
   KESTRANE_VECTOR_TARGET static Lanes Reduce2(Lanes x) {
     return Minimum(x, _mm512_sub_epi64(x, _mm512_set1_epi64(2 * P)));
+  }
+  KESTRANE_VECTOR_TARGET static Lanes Reduce1(Lanes x) { return Minimum(x, _mm512_sub_epi64(x, _mm512_set1_epi64(P))); }
+  KESTRANE_VECTOR_TARGET static Lanes MultiplyByConstant(Lanes x, Lanes values, Lanes quotients) {
+    const Lanes q = MultiplyHigh(x, quotients);
+    return _mm512_sub_epi64(_mm512_mullo_epi64(x, values), _mm512_mullo_epi64(q, _mm512_set1_epi64(P)));
   }
   KESTRANE_VECTOR_TARGET static Lanes MultiplyByRoot(Lanes x, const NttRoot* w) {
     Lanes values, quotients;
     LoadRoots(w, values, quotients);
-    const Lanes q = MultiplyHigh(x, quotients);
-    return _mm512_sub_epi64(_mm512_mullo_epi64(x, values), _mm512_mullo_epi64(q, _mm512_set1_epi64(P)));
+    return MultiplyByConstant(x, values, quotients);
   }
   KESTRANE_VECTOR_TARGET static Lanes Difference(Lanes x, Lanes y) {
     return _mm512_add_epi64(_mm512_sub_epi64(x, y), _mm512_set1_epi64(2 * P));
@@ -409,29 +414,85 @@ using Field1 = Field<P1, 3>;
 using Field2 = Field<P2, 19>;
 using Field3 = Field<P3, 3>;
 
+constexpr Limb MultiplyMod(Limb x, Limb y, Limb m) { return static_cast<Limb>(static_cast<DoubleLimb>(x) * y % m); }
+constexpr Limb PowerMod(Limb base, Limb exponent, Limb m) {
+  Limb result = 1;
+  for (; exponent != 0; exponent >>= 1) {
+    if (exponent & 1) result = MultiplyMod(result, base, m);
+    base = MultiplyMod(base, base, m);
+  }
+  return result;
+}
+// A constant c < P with its quotient, for products by it as by a root.
+constexpr NttRoot ConstantOf(Limb c, Limb p) { return {c, static_cast<Limb>((static_cast<DoubleLimb>(c) << 64) / p)}; }
+
+// The constants of Garner's join: 1/P1 mod P2, 1/(P1 P2) mod P3, and
+// P1/(P1 P2) mod P3.
+constexpr Limb kInverseP1P2ModP3 = PowerMod(MultiplyMod(P1 % P3, P2 % P3, P3), P3 - 2, P3);
+constexpr NttRoot kJoinP2 = ConstantOf(PowerMod(P1 % P2, P2 - 2, P2), P2);
+constexpr NttRoot kJoinP3 = ConstantOf(kInverseP1P2ModP3, P3);
+constexpr NttRoot kJoinP3FromP2 = ConstantOf(MultiplyMod(P1 % P3, kInverseP1P2ModP3, P3), P3);
+
+// The residues x1, x2, x3 of one coefficient modulo P1, P2, P3 (each below
+// four times its prime) := its mixed-radix digits r1 < P1, v2 < P2, v3 < P3,
+// the coefficient being r1 + P1 v2 + P1 P2 v3 (Garner).
+void MixedRadixDigits(Limb& x1, Limb& x2, Limb& x3) {
+  const Limb r1 = Field1::Reduce1(Field1::Reduce2(x1));
+  const Limb r2 = Field2::Reduce1(Field2::Reduce2(x2));
+  const Limb r3 = Field3::Reduce1(Field3::Reduce2(x3));
+  const Limb v2 = Field2::Reduce1(Field2::MultiplyByRoot(r2 + P2 - Field2::Reduce1(r1), kJoinP2));
+  const Limb y1 = Field3::MultiplyByRoot(r3 + P3 - Field3::Reduce1(r1), kJoinP3);
+  const Limb y2 = Field3::MultiplyByRoot(v2, kJoinP3FromP2);
+  x1 = r1;
+  x2 = v2;
+  x3 = Field3::Reduce1(Field3::Reduce2(y1 - y2 + 2 * P3));
+}
+
+#ifdef KESTRANE_NTT_VECTOR
+// MixedRadixDigits on x[0..count), eight coefficients at a time; count is a
+// multiple of 8.
+KESTRANE_VECTOR_TARGET void MixedRadixDigitsVector(Limb* x1, Limb* x2, Limb* x3, std::size_t count) {
+  const Lanes c2 = _mm512_set1_epi64(kJoinP2.value), q2 = _mm512_set1_epi64(kJoinP2.quotient);
+  const Lanes c3 = _mm512_set1_epi64(kJoinP3.value), q3 = _mm512_set1_epi64(kJoinP3.quotient);
+  const Lanes c32 = _mm512_set1_epi64(kJoinP3FromP2.value), q32 = _mm512_set1_epi64(kJoinP3FromP2.quotient);
+  const Lanes p2 = _mm512_set1_epi64(P2), p3 = _mm512_set1_epi64(P3);
+  for (std::size_t i = 0; i < count; i += 8) {
+    const Lanes r1 = Field1::Reduce1(Field1::Reduce2(Load(x1 + i)));
+    const Lanes r2 = Field2::Reduce1(Field2::Reduce2(Load(x2 + i)));
+    const Lanes r3 = Field3::Reduce1(Field3::Reduce2(Load(x3 + i)));
+    const Lanes d2 = _mm512_sub_epi64(Add(r2, p2), Field2::Reduce1(r1));
+    const Lanes v2 = Field2::Reduce1(Field2::MultiplyByConstant(d2, c2, q2));
+    const Lanes d3 = _mm512_sub_epi64(Add(r3, p3), Field3::Reduce1(r1));
+    const Lanes y1 = Field3::MultiplyByConstant(d3, c3, q3);
+    const Lanes y2 = Field3::MultiplyByConstant(v2, c32, q32);
+    Store(x1 + i, r1);
+    Store(x2 + i, v2);
+    Store(x3 + i, Field3::Reduce1(Field3::Reduce2(Field3::Difference(y1, y2))));
+  }
+}
+#endif
+
 // r[0..length) := the number whose coefficients, in base 2^64, have the
-// residues x1, x2, x3 modulo P1, P2, P3 (each below four times its prime).
-// Coefficient i is r1 + P1 v2 + P1 P2 v3 (Garner), below 2^186; it is added
-// at limb i into a three-limb running sum whose low limb is then final.
-void JoinResidues(Limb* r, std::size_t length, const Limb* x1, const Limb* x2, const Limb* x3) {
-  const Limb inverseP1ModP2 = Field2::Power(Field2::ToMontgomery(P1 % P2), P2 - 2);
-  const Limb p1ModP3 = Field3::ToMontgomery(P1 % P3);
-  const Limb inverseP1P2ModP3 =
-      Field3::Power(Field3::Multiply(Field3::ToMontgomery(P1 % P3), Field3::ToMontgomery(P2 % P3)), P3 - 2);
+// residues x1, x2, x3 modulo P1, P2, P3 (each below four times its prime);
+// the residues are overwritten on the way. Coefficient i, below 2^186, is
+// added at limb i into a three-limb running sum whose low limb is then final.
+void JoinResidues(Limb* r, std::size_t length, Limb* x1, Limb* x2, Limb* x3) {
+  std::size_t done = 0;
+#ifdef KESTRANE_NTT_VECTOR
+  if (vectorPath) {
+    done = (length - 1) / 8 * 8;
+    MixedRadixDigitsVector(x1, x2, x3, done);
+  }
+#endif
+  for (std::size_t i = done; i + 1 < length; ++i) MixedRadixDigits(x1[i], x2[i], x3[i]);
+
   const DoubleLimb p1p2 = static_cast<DoubleLimb>(P1) * P2;
   const Limb p1p2Low = static_cast<Limb>(p1p2);
   const Limb p1p2High = static_cast<Limb>(p1p2 >> 64);
-
   Limb c0 = 0, c1 = 0, c2 = 0;
   for (std::size_t i = 0; i + 1 < length; ++i) {
-    const Limb r1 = Field1::Reduce1(Field1::Reduce2(x1[i]));
-    const Limb r2 = Field2::Reduce1(Field2::Reduce2(x2[i]));
-    const Limb r3 = Field3::Reduce1(Field3::Reduce2(x3[i]));
-    const Limb v2 = Field2::Multiply(r2 + P2 - Field2::Reduce1(r1), inverseP1ModP2);
-    const Limb t3 = Field3::Reduce1(r3 + P3 - Field3::Reduce1(r1)) + P3 - Field3::Multiply(v2, p1ModP3);
-    const Limb v3 = Field3::Multiply(t3, inverseP1P2ModP3);
-
-    const DoubleLimb low = static_cast<DoubleLimb>(P1) * v2 + r1;  // below 2^125
+    const Limb v3 = x3[i];
+    const DoubleLimb low = static_cast<DoubleLimb>(P1) * x2[i] + x1[i];  // below 2^125
     const DoubleLimb mid = static_cast<DoubleLimb>(p1p2Low) * v3;
     const DoubleLimb top = static_cast<DoubleLimb>(p1p2High) * v3;
     DoubleLimb s = static_cast<DoubleLimb>(c0) + static_cast<Limb>(low) + static_cast<Limb>(mid);
