@@ -115,6 +115,74 @@ struct Field {
     return _mm512_add_epi64(_mm512_sub_epi64(x, y), _mm512_set1_epi64(2 * P));
   }
 
+  // MultiplyLazy, lane by lane.
+  KESTRANE_VECTOR_TARGET static Lanes MultiplyLazy(Lanes x, Lanes y) {
+    const Lanes high = MultiplyHigh(x, y);
+    const Lanes q = _mm512_mullo_epi64(_mm512_mullo_epi64(x, y), _mm512_set1_epi64(kInverse));
+    return Add(_mm512_sub_epi64(high, MultiplyHigh(q, _mm512_set1_epi64(P))), _mm512_set1_epi64(P));
+  }
+
+  // Eight blocks of four points y[0..32) to four vectors and back: lane b of
+  // v[k] holds point k of block b.
+  KESTRANE_VECTOR_TARGET static void LoadBlocks(const Limb* y, Lanes v[4]) {
+    const Lanes even = _mm512_setr_epi64(0, 4, 8, 12, 2, 6, 10, 14);
+    const Lanes odd = _mm512_setr_epi64(1, 5, 9, 13, 3, 7, 11, 15);
+    const Lanes low = _mm512_setr_epi64(0, 1, 2, 3, 8, 9, 10, 11);
+    const Lanes high = _mm512_setr_epi64(4, 5, 6, 7, 12, 13, 14, 15);
+    const Lanes e = _mm512_permutex2var_epi64(Load(y), even, Load(y + 8));
+    const Lanes f = _mm512_permutex2var_epi64(Load(y), odd, Load(y + 8));
+    const Lanes g = _mm512_permutex2var_epi64(Load(y + 16), even, Load(y + 24));
+    const Lanes h = _mm512_permutex2var_epi64(Load(y + 16), odd, Load(y + 24));
+    v[0] = _mm512_permutex2var_epi64(e, low, g);
+    v[1] = _mm512_permutex2var_epi64(f, low, h);
+    v[2] = _mm512_permutex2var_epi64(e, high, g);
+    v[3] = _mm512_permutex2var_epi64(f, high, h);
+  }
+  KESTRANE_VECTOR_TARGET static void StoreBlocks(Limb* y, const Lanes v[4]) {
+    const Lanes low = _mm512_setr_epi64(0, 1, 2, 3, 8, 9, 10, 11);
+    const Lanes high = _mm512_setr_epi64(4, 5, 6, 7, 12, 13, 14, 15);
+    const Lanes first = _mm512_setr_epi64(0, 8, 4, 12, 1, 9, 5, 13);
+    const Lanes second = _mm512_setr_epi64(2, 10, 6, 14, 3, 11, 7, 15);
+    const Lanes e = _mm512_permutex2var_epi64(v[0], low, v[2]);
+    const Lanes g = _mm512_permutex2var_epi64(v[0], high, v[2]);
+    const Lanes f = _mm512_permutex2var_epi64(v[1], low, v[3]);
+    const Lanes h = _mm512_permutex2var_epi64(v[1], high, v[3]);
+    Store(y, _mm512_permutex2var_epi64(e, first, f));
+    Store(y + 8, _mm512_permutex2var_epi64(e, second, f));
+    Store(y + 16, _mm512_permutex2var_epi64(g, first, h));
+    Store(y + 24, _mm512_permutex2var_epi64(g, second, h));
+  }
+
+  // The block loop of Convolve on x[0..n), n a multiple of 32, eight blocks
+  // at a time.
+  KESTRANE_VECTOR_TARGET static void ConvolveBlocksVector(Limb* x, std::size_t n, const Limb* b, const NttRoot& w4,
+                                                          const NttRoot& inverseW4) {
+    const Lanes w = _mm512_set1_epi64(w4.value), wq = _mm512_set1_epi64(w4.quotient);
+    const Lanes v = _mm512_set1_epi64(inverseW4.value), vq = _mm512_set1_epi64(inverseW4.quotient);
+    for (std::size_t s = 0; s < n; s += 32) {
+      Lanes y[4], f[4];
+      LoadBlocks(x + s, y);
+      LoadBlocks(b + s, f);
+      const Lanes a0 = Reduce2(Add(y[0], y[2]));
+      const Lanes a2 = Reduce2(Difference(y[0], y[2]));
+      const Lanes a1 = Reduce2(Add(y[1], y[3]));
+      const Lanes a3 = MultiplyByConstant(Difference(y[1], y[3]), w, wq);
+      const Lanes z0 = MultiplyLazy(Reduce2(Add(a0, a1)), f[0]);
+      const Lanes z1 = MultiplyLazy(Reduce2(Difference(a0, a1)), f[1]);
+      const Lanes z2 = MultiplyLazy(Reduce2(Add(a2, a3)), f[2]);
+      const Lanes z3 = MultiplyLazy(Reduce2(Difference(a2, a3)), f[3]);
+      const Lanes c0 = Reduce2(Add(z0, z1));
+      const Lanes c1 = Reduce2(Difference(z0, z1));
+      const Lanes c2 = Reduce2(Add(z2, z3));
+      const Lanes u3 = MultiplyByConstant(Difference(z2, z3), v, vq);
+      y[0] = Add(c0, c2);
+      y[2] = Difference(c0, c2);
+      y[1] = Add(c1, u3);
+      y[3] = Difference(c1, u3);
+      StoreBlocks(x + s, y);
+    }
+  }
+
   // One pass of ForwardPasses, for q = h / 2 a multiple of 8.
   KESTRANE_VECTOR_TARGET static void ForwardPassVector(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) {
     const std::size_t q = h / 2;
@@ -384,7 +452,14 @@ struct Field {
   static void Convolve(Limb* x, std::size_t n, const Limb* a, std::size_t an, const Limb* b, const NttRoot* roots,
                        const NttRoot* inverseRoots) {
     TransformUpperStages(x, n, a, an, roots);
-    for (std::size_t s = 0; s < n; s += 4) {
+    std::size_t s = 0;
+#ifdef KESTRANE_NTT_VECTOR
+    if (vectorPath && n >= 32) {
+      ConvolveBlocksVector(x, n, b, roots[3], inverseRoots[3]);
+      s = n;
+    }
+#endif
+    for (; s < n; s += 4) {
       Limb* y = x + s;
       ForwardLastStages(y, roots[3]);
       for (int i = 0; i < 4; ++i) y[i] = MultiplyLazy(y[i], b[s + i]);
