@@ -183,6 +183,42 @@ struct Field {
     }
   }
 
+  // The input of TransformUpperStages at a[i..i+8), below 2P, zero from
+  // a[an] on.
+  KESTRANE_VECTOR_TARGET static Lanes InputVector(const Limb* a, std::size_t an, std::size_t i) {
+    if (i >= an) return _mm512_setzero_si512();
+    const __mmask8 mask = an - i >= 8 ? kAllLanes : static_cast<__mmask8>((1u << (an - i)) - 1);
+    return Reduce2(Reduce2(_mm512_maskz_loadu_epi64(mask, a + i)));
+  }
+
+  // The first stage of TransformUpperStages from a alone, for h a multiple
+  // of 8.
+  KESTRANE_VECTOR_TARGET static void FirstStageVector(Limb* x, std::size_t h, const Limb* a, std::size_t an,
+                                                      const NttRoot* roots) {
+    for (std::size_t j = 0; j < h; j += 8) {
+      const Lanes u = InputVector(a, an, j);
+      Store(x + j, u);
+      Store(x + j + h, MultiplyByRoot(u, roots + h + j));
+    }
+  }
+
+  // The first pass of two stages of TransformUpperStages from a alone, for
+  // q = h / 2 a multiple of 8.
+  KESTRANE_VECTOR_TARGET static void FirstPassVector(Limb* x, std::size_t h, const Limb* a, std::size_t an,
+                                                     const NttRoot* roots) {
+    const std::size_t q = h / 2;
+    for (std::size_t j = 0; j < q; j += 8) {
+      const Lanes a0 = InputVector(a, an, j);
+      const Lanes a1 = InputVector(a, an, j + q);
+      const Lanes a2 = MultiplyByRoot(a0, roots + h + j);
+      const Lanes a3 = MultiplyByRoot(a1, roots + h + j + q);
+      Store(x + j, Reduce2(Add(a0, a1)));
+      Store(x + j + q, MultiplyByRoot(Difference(a0, a1), roots + q + j));
+      Store(x + j + 2 * q, Reduce2(Add(a2, a3)));
+      Store(x + j + 3 * q, MultiplyByRoot(Difference(a2, a3), roots + q + j));
+    }
+  }
+
   // One pass of ForwardPasses, for q = h / 2 a multiple of 8.
   KESTRANE_VECTOR_TARGET static void ForwardPassVector(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) {
     const std::size_t q = h / 2;
@@ -388,6 +424,27 @@ struct Field {
     y[3] = a1 - u3 + 2 * P;
   }
 
+  // The first stage (or with twoStages the first pass of two) of
+  // TransformUpperStages from a alone, eight points at a time, where the
+  // vector passes are on and its run of points is long enough; gives how
+  // much of the run it did, all or none.
+  static std::size_t FirstStagesByVector(Limb* x, std::size_t h, const Limb* a, std::size_t an, const NttRoot* roots,
+                                         bool twoStages) {
+    const std::size_t run = twoStages ? h / 2 : h;
+#ifdef KESTRANE_NTT_VECTOR
+    if (vectorPath && run >= 8) {
+      if (twoStages) {
+        FirstPassVector(x, h, a, an, roots);
+      } else {
+        FirstStageVector(x, h, a, an, roots);
+      }
+      return run;
+    }
+#endif
+    (void)x, (void)a, (void)an, (void)roots, (void)run;
+    return 0;
+  }
+
   // x[0..n) := a[0..an) zero-padded, below 2P, through the stages of
   // Forward but the last two. When a fills at most the lower half, as the
   // parse's operands do, the first stage (or pass of two) reads a itself:
@@ -397,7 +454,7 @@ struct Field {
     const bool oddStage = std::countr_zero(n) % 2 == 1;
     const auto input = [a, an](std::size_t i) { return i < an ? Reduce2(Reduce2(a[i])) : Limb{0}; };
     if (an <= h && oddStage) {
-      for (std::size_t j = 0; j < h; ++j) {
+      for (std::size_t j = FirstStagesByVector(x, h, a, an, roots, false); j < h; ++j) {
         const Limb u = input(j);
         x[j] = u;
         x[j + h] = MultiplyByRoot(u, roots[h + j]);
@@ -405,7 +462,7 @@ struct Field {
       ForwardPasses(x, n, h / 2, roots);
     } else if (an <= h && h >= 4) {
       const std::size_t q = h / 2;
-      for (std::size_t j = 0; j < q; ++j) {
+      for (std::size_t j = FirstStagesByVector(x, h, a, an, roots, true); j < q; ++j) {
         const Limb a0 = input(j);
         const Limb a1 = input(j + q);
         const Limb a2 = MultiplyByRoot(a0, roots[h + j]);

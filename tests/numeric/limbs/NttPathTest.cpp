@@ -1,6 +1,7 @@
 // The transforms' two ways through their long passes, eight points at a time
 // and one at a time: products of 32 to 2^16 points (odd and even stage
-// counts) and decimal parses that reach the prepared powers and their
+// counts, operands that fill the lower half of the points or more, and end
+// inside a run of eight or not) and decimal parses that reach the prepared powers and their
 // squares, each way checked against GMP and the two against each other.
 #include <gtest/gtest.h>
 
@@ -38,7 +39,8 @@ class NttPaths : public testing::Test, protected GmpRandom {
 
 TEST_F(NttPaths, ProductsMatchGmpBothWays) {
   const std::size_t sizes[][2] = {{17, 16}, {33, 32}, {64, 65}, {200, 57},
-                                  {513, 512}, {1500, 600}, {4000, 4100}, {20000, 12768}};
+                                  {513, 512}, {1500, 600}, {4000, 4100}, {4001, 4000},
+                                  {8003, 8000}, {20000, 12768}};
   for (const auto& size : sizes) {
     const auto [x, y, wanted] = RandomLimbProduct(size[0], size[1]);
     std::vector<std::vector<Limb>> products;
