@@ -219,42 +219,110 @@ struct Field {
     }
   }
 
-  // One pass of ForwardPasses, for q = h / 2 a multiple of 8.
-  KESTRANE_VECTOR_TARGET static void ForwardPassVector(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) {
-    const std::size_t q = h / 2;
-    for (std::size_t s = 0; s < n; s += 2 * h) {
+  // The radix-4 butterflies of ForwardPasses on v[0..4), the points j,
+  // j + q, j + 2q, j + 3q of eight blocks or runs, with the roots
+  // w_2h^j (w2), w_2h^(j+q) (w3) and w_h^j (w) in lanes.
+  KESTRANE_VECTOR_TARGET static void ForwardButterflies(Lanes v[4], const Lanes w2[2], const Lanes w3[2],
+                                                        const Lanes w[2]) {
+    const Lanes a0 = Reduce2(Add(v[0], v[2]));
+    const Lanes a2 = MultiplyByConstant(Difference(v[0], v[2]), w2[0], w2[1]);
+    const Lanes a1 = Reduce2(Add(v[1], v[3]));
+    const Lanes a3 = MultiplyByConstant(Difference(v[1], v[3]), w3[0], w3[1]);
+    v[0] = Reduce2(Add(a0, a1));
+    v[1] = MultiplyByConstant(Difference(a0, a1), w[0], w[1]);
+    v[2] = Reduce2(Add(a2, a3));
+    v[3] = MultiplyByConstant(Difference(a2, a3), w[0], w[1]);
+  }
+
+  // The radix-4 butterflies of BackwardUpperStages on v[0..4), the points
+  // j, j + h, j + 2h, j + 3h, with the roots w_2h^j (w1), w_4h^j (w2) and
+  // w_4h^(j+h) (w3) in lanes.
+  KESTRANE_VECTOR_TARGET static void BackwardButterflies(Lanes v[4], const Lanes w1[2], const Lanes w2[2],
+                                                         const Lanes w3[2]) {
+    const Lanes x0 = Reduce2(v[0]);
+    const Lanes t1 = MultiplyByConstant(v[1], w1[0], w1[1]);
+    const Lanes x2 = Reduce2(v[2]);
+    const Lanes t3 = MultiplyByConstant(v[3], w1[0], w1[1]);
+    const Lanes a0 = Reduce2(Add(x0, t1));
+    const Lanes a1 = Reduce2(Difference(x0, t1));
+    const Lanes u2 = MultiplyByConstant(Add(x2, t3), w2[0], w2[1]);
+    const Lanes u3 = MultiplyByConstant(Difference(x2, t3), w3[0], w3[1]);
+    v[0] = Add(a0, u2);
+    v[2] = Difference(a0, u2);
+    v[1] = Add(a1, u3);
+    v[3] = Difference(a1, u3);
+  }
+
+  // roots r[0..8) in lanes, values then quotients; or r[0..4) twice, for
+  // runs of four points in two blocks side by side.
+  KESTRANE_VECTOR_TARGET static void RootLanes(const NttRoot* r, Lanes w[2]) { LoadRoots(r, w[0], w[1]); }
+  KESTRANE_VECTOR_TARGET static void FourRootLanes(const NttRoot* r, Lanes w[2]) {
+    const Lanes four = Load(&r->value);
+    w[0] = _mm512_maskz_permutexvar_epi64(kAllLanes, _mm512_setr_epi64(0, 2, 4, 6, 0, 2, 4, 6), four);
+    w[1] = _mm512_maskz_permutexvar_epi64(kAllLanes, _mm512_setr_epi64(1, 3, 5, 7, 1, 3, 5, 7), four);
+  }
+
+  // A pass of radix-4 butterflies on blocks of 16 points, runs of four at
+  // y[0], y[4], y[8], y[12] with the same roots in every block: two blocks
+  // at a time, each in half the lanes. n is a multiple of 32.
+  KESTRANE_VECTOR_TARGET static void ShortRunsPass(Limb* x, std::size_t n, const NttRoot* roots1,
+                                                   const NttRoot* roots2, const NttRoot* roots3, bool forward) {
+    Lanes w1[2], w2[2], w3[2];
+    FourRootLanes(roots1, w1);
+    FourRootLanes(roots2, w2);
+    FourRootLanes(roots3, w3);
+    for (std::size_t s = 0; s < n; s += 32) {
       Limb* y = x + s;
-      for (std::size_t j = 0; j < q; j += 8) {
-        const Lanes x0 = Load(y + j), x1 = Load(y + j + q), x2 = Load(y + j + 2 * q), x3 = Load(y + j + 3 * q);
-        const Lanes a0 = Reduce2(Add(x0, x2));
-        const Lanes a2 = MultiplyByRoot(Difference(x0, x2), roots + h + j);
-        const Lanes a1 = Reduce2(Add(x1, x3));
-        const Lanes a3 = MultiplyByRoot(Difference(x1, x3), roots + h + j + q);
-        Store(y + j, Reduce2(Add(a0, a1)));
-        Store(y + j + q, MultiplyByRoot(Difference(a0, a1), roots + q + j));
-        Store(y + j + 2 * q, Reduce2(Add(a2, a3)));
-        Store(y + j + 3 * q, MultiplyByRoot(Difference(a2, a3), roots + q + j));
+      Lanes v[4];
+      // Lanes 0..3 from y[4k..4k+4), lanes 4..7 from y[16+4k..20+4k).
+      for (int k = 0; k < 4; ++k) {
+        v[k] = _mm512_mask_loadu_epi64(_mm512_maskz_loadu_epi64(0x0f, y + 4 * k), 0xf0, y + 12 + 4 * k);
+      }
+      if (forward) {
+        ForwardButterflies(v, w1, w2, w3);
+      } else {
+        BackwardButterflies(v, w1, w2, w3);
+      }
+      for (int k = 0; k < 4; ++k) {
+        _mm512_mask_storeu_epi64(y + 4 * k, 0x0f, v[k]);
+        _mm512_mask_storeu_epi64(y + 12 + 4 * k, 0xf0, v[k]);
       }
     }
   }
 
-  // One pass of BackwardUpperStages, for h a multiple of 8.
+  // One pass of ForwardPasses, for q = h / 2 a multiple of 8, or 4 with n
+  // a multiple of 32.
+  KESTRANE_VECTOR_TARGET static void ForwardPassVector(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) {
+    const std::size_t q = h / 2;
+    if (q == 4) return ShortRunsPass(x, n, roots + h, roots + h + q, roots + q, true);
+    for (std::size_t s = 0; s < n; s += 2 * h) {
+      Limb* y = x + s;
+      for (std::size_t j = 0; j < q; j += 8) {
+        Lanes v[4] = {Load(y + j), Load(y + j + q), Load(y + j + 2 * q), Load(y + j + 3 * q)};
+        Lanes w2[2], w3[2], w[2];
+        RootLanes(roots + h + j, w2);
+        RootLanes(roots + h + j + q, w3);
+        RootLanes(roots + q + j, w);
+        ForwardButterflies(v, w2, w3, w);
+        for (int k = 0; k < 4; ++k) Store(y + j + k * q, v[k]);
+      }
+    }
+  }
+
+  // One pass of BackwardUpperStages, for h a multiple of 8, or 4 with n a
+  // multiple of 32.
   KESTRANE_VECTOR_TARGET static void BackwardPassVector(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) {
+    if (h == 4) return ShortRunsPass(x, n, roots + h, roots + 2 * h, roots + 3 * h, false);
     for (std::size_t s = 0; s < n; s += 4 * h) {
       Limb* y = x + s;
       for (std::size_t j = 0; j < h; j += 8) {
-        const Lanes x0 = Reduce2(Load(y + j));
-        const Lanes t1 = MultiplyByRoot(Load(y + j + h), roots + h + j);
-        const Lanes x2 = Reduce2(Load(y + j + 2 * h));
-        const Lanes t3 = MultiplyByRoot(Load(y + j + 3 * h), roots + h + j);
-        const Lanes a0 = Reduce2(Add(x0, t1));
-        const Lanes a1 = Reduce2(Difference(x0, t1));
-        const Lanes u2 = MultiplyByRoot(Add(x2, t3), roots + 2 * h + j);
-        const Lanes u3 = MultiplyByRoot(Difference(x2, t3), roots + 3 * h + j);
-        Store(y + j, Add(a0, u2));
-        Store(y + j + 2 * h, Difference(a0, u2));
-        Store(y + j + h, Add(a1, u3));
-        Store(y + j + 3 * h, Difference(a1, u3));
+        Lanes v[4] = {Load(y + j), Load(y + j + h), Load(y + j + 2 * h), Load(y + j + 3 * h)};
+        Lanes w1[2], w2[2], w3[2];
+        RootLanes(roots + h + j, w1);
+        RootLanes(roots + 2 * h + j, w2);
+        RootLanes(roots + 3 * h + j, w3);
+        BackwardButterflies(v, w1, w2, w3);
+        for (int k = 0; k < 4; ++k) Store(y + j + k * h, v[k]);
       }
     }
   }
@@ -325,7 +393,7 @@ struct Field {
     for (; h >= 4; h /= 4) {
       const std::size_t q = h / 2;
 #ifdef KESTRANE_NTT_VECTOR
-      if (vectorPath && q >= 8) {
+      if (vectorPath && (q >= 8 || (q == 4 && n >= 32))) {
         ForwardPassVector(x, n, h, roots);
         continue;
       }
@@ -371,7 +439,7 @@ struct Field {
     std::size_t h = 4;
     for (; 4 * h <= n; h *= 4) {
 #ifdef KESTRANE_NTT_VECTOR
-      if (vectorPath && h >= 8) {
+      if (vectorPath && (h >= 8 || n >= 32)) {
         BackwardPassVector(x, n, h, roots);
         continue;
       }
