@@ -31,7 +31,12 @@ KESTRANE_VECTOR_TARGET inline Lanes ShiftDown32(Lanes x) { return _mm512_maskz_s
 KESTRANE_VECTOR_TARGET inline Lanes Multiply32(Lanes x, Lanes y) { return _mm512_maskz_mul_epu32(kAllLanes, x, y); }
 KESTRANE_VECTOR_TARGET inline Lanes Minimum(Lanes x, Lanes y) { return _mm512_maskz_min_epu64(kAllLanes, x, y); }
 
-bool VectorSupported() { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq"); }
+// Run from a static initializer, which may come before the compiler's own
+// detection of the processor has run: hence the explicit one.
+bool VectorSupported() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+}
 bool vectorPath = VectorSupported();
 
 // The high halves of the 128-bit products x * y, lane by lane, from four
