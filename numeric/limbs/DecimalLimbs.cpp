@@ -17,7 +17,7 @@ constexpr Limb kChunkBase = 10000000000000000000ULL;  // 10^19
 constexpr std::size_t kDirectChunks = 32;
 // From powers of this many limbs on, multiplying by a transform prepared once
 // beats Karatsuba (which the one-off transform beats only from kNttThreshold).
-constexpr std::size_t kFactorThreshold = 500;
+constexpr std::size_t kFactorThreshold = 250;
 
 void Trim(LimbVector& v) {
   while (!v.empty() && v.back() == 0) v.pop_back();

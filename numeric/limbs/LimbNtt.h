@@ -9,6 +9,13 @@
 
 namespace limbs {
 
+// Whether the long passes of the transforms run eight points at a time
+// (AVX-512, where the processor has it; on by default there). Both ways give
+// the same values. UseNttVectorPath turns the vector passes on, where the
+// processor has them, or off, and gives whether they are now on.
+bool NttVectorPath();
+bool UseNttVectorPath(bool on);
+
 // The transform length for products of productLength limbs.
 std::size_t NttPoints(std::size_t productLength);
 

@@ -113,6 +113,19 @@ class GmpRandom {
     } while (mpz_sgn(out) == 0);
   }
 
+  // Two random factors of an and bn 64-bit limbs and their product, each as
+  // limbs, the product in an + bn of them.
+  struct LimbProduct {
+    std::vector<std::uint64_t> a, b, product;
+  };
+  LimbProduct RandomLimbProduct(std::size_t an, std::size_t bn) {
+    Mpz a, b, product;
+    Random(a.z, 2 * an);
+    Random(b.z, 2 * bn);
+    mpz_mul(product.z, a.z, b.z);
+    return {LimbsOf(a.z, an), LimbsOf(b.z, bn), LimbsOf(product.z, an + bn)};
+  }
+
  private:
   gmp_randstate_t state_;
 };

@@ -25,15 +25,9 @@ TEST_F(LimbMultiply, ProductsAndSquaresMatchGmp) {
                                   {48, 24},     {49, 25},     {300, 170},  {1000, 37}, {1799, 1799},
                                   {1800, 1800}, {5000, 1800}, {6000, 5999}, {9000, 2000}};
   for (const auto& size : sizes) {
-    Mpz a, b, expected;
-    Random(a.z, 2 * size[0]);
-    Random(b.z, 2 * size[1]);
-    mpz_mul(expected.z, a.z, b.z);
-    const std::vector<Limb> x = LimbsOf(a.z, size[0]);
-    const std::vector<Limb> y = LimbsOf(b.z, size[1]);
+    const auto [x, y, wanted] = RandomLimbProduct(size[0], size[1]);
     std::vector<Limb> product(size[0] + size[1]);
     limbs::MultiplyLimbs(product.data(), x.data(), x.size(), y.data(), y.size());
-    const std::vector<Limb> wanted = LimbsOf(expected.z, product.size());
     ASSERT_EQ(product, wanted) << size[0] << "x" << size[1];
 
     limbs::MultiplyLimbs(product.data(), y.data(), y.size(), x.data(), x.size());
