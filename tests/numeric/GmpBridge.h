@@ -53,12 +53,23 @@ inline std::vector<std::uint32_t> WordsOfDecimal(const std::string& decimal) {
   return WordsOf(value.z);
 }
 
-// The 64-bit limbs of a non-negative value that fits in `count` of them,
-// least significant first, zero limbs above the value.
+// The words of type W of a non-negative value that fits in `count` of them,
+// least significant first, zero words above the value.
+template <typename W>
+std::vector<W> PaddedWords(const mpz_t value, std::size_t count) {
+  std::vector<W> words(count);
+  mpz_export(words.data(), nullptr, -1, sizeof(W), 0, 0, value);
+  return words;
+}
+
 inline std::vector<std::uint64_t> LimbsOf(const mpz_t value, std::size_t count) {
-  std::vector<std::uint64_t> limbs(count);
-  mpz_export(limbs.data(), nullptr, -1, sizeof(std::uint64_t), 0, 0, value);
-  return limbs;
+  return PaddedWords<std::uint64_t>(value, count);
+}
+
+// out := the value of words of type W, least significant first.
+template <typename W>
+void FromWords(mpz_t out, const std::vector<W>& words) {
+  mpz_import(out, words.size(), -1, sizeof(W), 0, 0, words.data());
 }
 
 // A := |value|, through the unit's own storage routines.

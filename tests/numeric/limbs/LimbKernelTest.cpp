@@ -14,33 +14,17 @@
 
 namespace {
 
+using gmp_bridge::FromWords;
+using gmp_bridge::GmpRandom;
 using gmp_bridge::Mpz;
+using gmp_bridge::PaddedWords;
 using limbs::Limb;
 
-template <typename W>
-void Import(mpz_t out, const std::vector<W>& words) {
-  mpz_import(out, words.size(), -1, sizeof(W), 0, 0, words.data());
-}
-
-// The low `count` words of value, zero-padded.
-template <typename W>
-std::vector<W> Export(const mpz_t value, std::size_t count) {
-  std::vector<W> words(mpz_size(value) * sizeof(mp_limb_t) / sizeof(W) + 1);
-  std::size_t written = 0;
-  mpz_export(words.data(), &written, -1, sizeof(W), 0, 0, value);
-  words.resize(count);
-  return words;
-}
-
-class Kernels : public ::testing::Test {
+class Kernels : public ::testing::Test, protected GmpRandom {
  protected:
-  Kernels() {
-    gmp_randinit_mt(state_);
-    gmp_randseed_ui(state_, 20261215);
-  }
-  ~Kernels() override { gmp_randclear(state_); }
+  Kernels() : GmpRandom(20261215) {}
 
-  // count words, all ones (every carry runs) or random with long runs.
+  // count words, all ones (every carry runs) or random.
   template <typename W>
   std::vector<W> Words(std::size_t count, bool allOnes) {
     Mpz value;
@@ -48,12 +32,10 @@ class Kernels : public ::testing::Test {
       mpz_setbit(value.z, 8 * sizeof(W) * count);
       mpz_sub_ui(value.z, value.z, 1);
     } else {
-      mpz_rrandomb(value.z, state_, 8 * sizeof(W) * count);
+      Random(value.z, count * sizeof(W) / sizeof(std::uint32_t));
     }
-    return Export<W>(value.z, count);
+    return PaddedWords<W>(value.z, count);
   }
-
-  gmp_randstate_t state_;
 };
 
 // Products of 4 to 64 points: the transform of 4 points is the block of the
@@ -67,12 +49,12 @@ TEST_F(Kernels, ShortTransforms) {
       const std::vector<Limb> a = Words<Limb>(size[0], allOnes);
       const std::vector<Limb> b = Words<Limb>(size[1], allOnes);
       Mpz x, y, product;
-      Import(x.z, a);
-      Import(y.z, b);
+      FromWords(x.z, a);
+      FromWords(y.z, b);
       mpz_mul(product.z, x.z, y.z);
       std::vector<Limb> r(size[0] + size[1]);
       limbs::NttMultiply(r.data(), a.data(), a.size(), b.data(), b.size());
-      EXPECT_EQ(r, Export<Limb>(product.z, r.size())) << size[0] << "x" << size[1] << (allOnes ? " ones" : "");
+      EXPECT_EQ(r, PaddedWords<Limb>(product.z, r.size())) << size[0] << "x" << size[1] << (allOnes ? " ones" : "");
     }
   }
 }
@@ -83,11 +65,11 @@ TEST_F(Kernels, WordShifts) {
     for (const int shift : {1, 13, 31}) {
       const std::vector<std::uint32_t> u = Words<std::uint32_t>(n, n == 2);
       Mpz value, left, right, low;
-      Import(value.z, u);
+      FromWords(value.z, u);
       mpz_mul_2exp(left.z, value.z, shift);
       mpz_fdiv_q_2exp(right.z, value.z, shift);
       mpz_fdiv_r_2exp(low.z, value.z, shift);
-      const std::vector<std::uint32_t> wantedLeft = Export<std::uint32_t>(left.z, n + 1);
+      const std::vector<std::uint32_t> wantedLeft = PaddedWords<std::uint32_t>(left.z, n + 1);
       const std::uint32_t leftOut = wantedLeft[n];
       const std::uint32_t rightOut = static_cast<std::uint32_t>(mpz_get_ui(low.z) << (32 - shift));
 
@@ -104,7 +86,7 @@ TEST_F(Kernels, WordShifts) {
         work = u;
         target = inPlace ? work.data() : r.data();
         EXPECT_EQ(limbs::ShiftRight(target, work.data(), count, shift), rightOut) << n << " " << shift;
-        EXPECT_EQ(words(target, n), Export<std::uint32_t>(right.z, n))
+        EXPECT_EQ(words(target, n), PaddedWords<std::uint32_t>(right.z, n))
             << n << " " << shift << (inPlace ? " in place" : "");
       }
     }
