@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/Tessaloom.h"
+#include "rtl/Exceptions.h"
 
 namespace Kestrane {
 
@@ -14,10 +15,11 @@ int RunProgram(std::vector<rtl::UnitEntry> units) {
     ui::Application.Initialize();
     ui::Application.CreateForm(Tessaloom::Form1);
     ui::Application.Run();
-  } catch (const std::exception& failure) {
-    // The runtime's halt after a failed start: what started is finalised.
+  } catch (const std::exception&) {
+    // The runtime's halt after a failed start: what started is finalised,
+    // then the runtime's error is reported.
     table.FinalizeUnits();
-    std::fprintf(stderr, "Kestrane: start-up failed: %s\n", failure.what());
+    std::fprintf(stderr, "Kestrane: start-up failed: %s\n", rtl::CurrentError().what());
     return 1;
   }
   table.FinalizeUnits();

@@ -48,6 +48,11 @@ class EIntOverflow : public EIntError {
   using EIntError::EIntError;
 };
 
+// The runtime's error for the exception being handled, to be called inside a
+// catch block: a runtime error as it is, std::bad_alloc (the heap ran out) as
+// EOutOfMemory, any other std::exception as an Exception with its message.
+Exception CurrentError();
+
 // The message of the runtime's own index checks.
 inline constexpr char16_t kRangeCheckError[] = u"Range check error";
 

@@ -256,12 +256,8 @@ void TApplication::DestroyForms() noexcept {
 void TApplication::Dispatch(const std::function<void()>& handler) noexcept {
   try {
     handler();
-  } catch (const rtl::Exception& E) {
-    HandleException(E);
-  } catch (const std::bad_alloc&) {
-    HandleException(rtl::EOutOfMemory());
-  } catch (const std::exception& E) {
-    HandleException(rtl::Exception(rtl::FromUtf8(E.what())));
+  } catch (const std::exception&) {
+    HandleException(rtl::CurrentError());
   }
 }
 

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "app/Tessaloom.h"
+#include "data/pi/pi10m.h"
 #include "rtl/Exceptions.h"
+#include "tests/data/FailingHeap.h"
 #include "tests/ui/QtTestSupport.h"
 
 namespace {
@@ -68,6 +70,32 @@ TEST(Startup, AFailingInitialisationFinalisesItsUnitAndTheStartedOnesAndShowsNoW
   EXPECT_NE(status, 0);
   EXPECT_NE(report.find("Out of memory"), std::string::npos) << report;
   EXPECT_EQ(journal, "+first;-failing;-first;");
+  EXPECT_EQ(Tessaloom::Form1, nullptr);
+  EXPECT_TRUE(NoWidgetLeft());
+}
+
+// The pi table's real fill, its 1001st block refused by the heap: the
+// runtime's halt reports the runtime's out-of-memory error, not the C++
+// library's name for it, and every block the fill took is returned.
+void HeapRunsOutAtBlock1001() { FailingHeap::FailRequest(1001); }
+
+TEST(Startup, ATableFillThatRunsOutOfMemoryEndsWithTheRuntimesOutOfMemoryReport) {
+  journal.clear();
+  testing::internal::CaptureStderr();
+  const long before = FailingHeap::LiveBlocks();
+  const int status = Kestrane::RunProgram({
+      {InitFirst, FinFirst},
+      {HeapRunsOutAtBlock1001, [] {}},
+      {pi10m::Initialization, pi10m::Finalization},
+      {InitLast, FinLast},
+  });
+  const long after = FailingHeap::LiveBlocks();
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(report, "Kestrane: start-up failed: Out of memory\n");
+  EXPECT_EQ(journal, "+first;-first;");
+  EXPECT_EQ(after, before);
+  EXPECT_TRUE(pi10m::PiDigitBlocks[1].empty());
   EXPECT_EQ(Tessaloom::Form1, nullptr);
   EXPECT_TRUE(NoWidgetLeft());
 }
