@@ -1,25 +1,41 @@
 #!/usr/bin/env bash
-# Times the program from its start to its window being shown, as a user sees
-# it: under a virtual X server, polling for the mapped window named
-# "Tessaloom/Calculator"; then quits it with Ctrl+Q. Prints every run in
-# milliseconds, then the minimum and the median.
-# Usage: bench/app/startup.sh <path of the Kestrane program> [runs, default 10]
+# Times the program from its start to its window being mapped, beside a bare
+# Qt window with the same controls (bare_window, built beside this script),
+# the two started in turn, one at a time, under one virtual X server. Each
+# start is watched from outside by map_watch, which also reads the process's
+# minor page faults at the map; each window is then quit with Ctrl+Q. Prints
+# every pair, the medians, and the program's median as a ratio to the bare
+# window's.
+# Usage: bench/app/startup.sh <path of build/app/Kestrane> [pairs, default 21]
 set -euo pipefail
+shopt -s inherit_errexit
 source "$(dirname "$0")/../../scripts/on-display.sh"
-runs=${2:-10}
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+build=$(dirname "$(dirname "$program")")
+runs=${2:-21}
 
-times=()
-for run in $(seq "$runs"); do
-  start=$(now_us)
-  start_program "$1"
-  until window=$(xdotool search --onlyvisible --name '^Tessaloom/Calculator$' 2>/dev/null); do :; done
-  shown=$(now_us)
-  elapsed=$(((shown - start) / 1000))
-  times+=("$elapsed")
-  echo "run $run: ${elapsed} ms"
+# Starts $2 and waits for its window named $1; prints "ms faults", then quits it.
+start_ms() {
+  local ms faults window watcher
+  coproc watch { "$build/bench/app/map_watch" "$1" "$2"; }
+  watcher=$watch_PID  # bash unsets watch_PID once the watcher has ended
+  read -r ms faults window <&"${watch[0]}"
   xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
-  wait "$pid"
-done
+  wait "$watcher"
+  echo "$ms $faults"
+}
+median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-echo "min ${sorted[0]} ms, median ${sorted[$((runs / 2))]} ms over $runs runs"
+ours=() bare=() ours_faults=() bare_faults=()
+for run in $(seq "$runs"); do
+  read -r ms faults <<<"$(start_ms 'Tessaloom/Calculator' "$program")"
+  ours+=("$ms") ours_faults+=("$faults")
+  read -r ms faults <<<"$(start_ms 'Bare Qt window' "$build/bench/app/bare_window")"
+  bare+=("$ms") bare_faults+=("$faults")
+  echo "run $run: Kestrane ${ours[-1]} ms (${ours_faults[-1]} minor faults), bare Qt window ${bare[-1]} ms (${bare_faults[-1]} minor faults)"
+done
+awk -v ours="$(median "${ours[@]}")" -v bare="$(median "${bare[@]}")" \
+    -v of="$(median "${ours_faults[@]}")" -v bf="$(median "${bare_faults[@]}")" -v runs="$runs" 'BEGIN {
+  printf "median over %d pairs, start to mapped window: Kestrane %.1f ms (%d minor faults), bare Qt window %.1f ms (%d minor faults); ratio %.2f\n",
+         runs, ours, of, bare, bf, ours / bare
+}'
