@@ -6,6 +6,14 @@
 #                    it is ended, if still running, when the script ends
 #   main_window      waits (up to 20 s) for the shown window
 #                    "Tessaloom/Calculator" and prints its id
+#   edit_box, pi_position, get_it, memo
+#                    the rectangles X,Y,WxH of those controls within the
+#                    window's inner area (below)
+#   middle R         prints the point "X Y" at the middle of rectangle R
+#   indicator R      prints the point "X Y" on the round indicator of the
+#                    radio button of rectangle R, a square as high as the
+#                    button at its left end; a radio button takes a click on
+#                    its indicator and label only, not on all of its rectangle
 if [ "${KESTRANE_ON_DISPLAY:-}" != 1 ]; then
   export KESTRANE_ON_DISPLAY=1
   exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
@@ -21,3 +29,21 @@ start_program() {
   pid=$!
 }
 main_window() { timeout 20 xdotool search --sync --onlyvisible --name '^Tessaloom/Calculator$' | head -n 1; }
+
+# From app/Tessaloom.form; a control on Panel1 lies at the panel's position,
+# 16,16, plus its own. Pi Position lies in front of Verse, whose rectangle
+# (32,80,120x19) reaches under its indicator.
+edit_box=32,40,273x30     # Edit1, at 16,24 on Panel1
+pi_position=96,80,120x19  # PiPosition, at 80,64 on Panel1, of a radio button's default size
+get_it=200,80,105x22      # Button1 "Get it!", at 184,64 on Panel1
+memo=16,144,305x297       # Memo1
+middle() {
+  local x y w h
+  IFS=,x read -r x y w h <<<"$1"
+  echo "$((x + w / 2)) $((y + h / 2))"
+}
+indicator() {
+  local x y h
+  IFS=,x read -r x y _ h <<<"$1"
+  echo "$((x + h / 2)) $((y + h / 2))"
+}

@@ -16,7 +16,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kMargin = 3;           // between the frame and the text, in pixels
 constexpr qreal kAdvanceUnits = 64;  // Qt's font metrics count in 64ths of a pixel
 
 struct KeyMotion {

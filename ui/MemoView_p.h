@@ -20,6 +20,8 @@ namespace ui {
 
 class MemoView final : public QAbstractScrollArea, public TMemoLinesObserver {
  public:
+  static constexpr int kMargin = 3;  // between the frame and the text on each side, in pixels
+
   explicit MemoView(const std::vector<rtl::UnicodeString>& entries);
 
   void EntriesCleared() override;

@@ -24,17 +24,13 @@ start_program "$1"
 window=$(main_window)
 xdotool windowfocus --sync "$window"
 click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
-enter() { click 100 40; xdotool key --clearmodifiers ctrl+a; xdotool type "$1"; }
-# The rectangles of "Get it!" and of the memo within the window, from
-# Tessaloom.form (the button lies at 184,64 within the panel at 16,16).
-button=200,80,105x22
-memo=16,144,305x297
+enter() { click $(middle "$edit_box"); xdotool key --clearmodifiers ctrl+a; xdotool type "$1"; }
 # Presses "Get it!" and prints the milliseconds from its release to the
 # first change of the memo and to its painted look.
 request_ms() {
   local ready pressed times
-  xdotool mousemove --sync --window "$window" 250 91
-  coproc watch { "$build/bench/app/paint_watch" "$window" "$button" "$memo"; }
+  xdotool mousemove --sync --window "$window" $(middle "$get_it")
+  coproc watch { "$build/bench/app/paint_watch" "$window" "$get_it" "$memo"; }
   read -r ready <&"${watch[0]}"
   xdotool mousedown 1
   read -r pressed <&"${watch[0]}"
@@ -50,7 +46,7 @@ parse_ms() {
     awk -F, -v name="\"$1\"" '$1 == name { printf "%.1f\n", $3 }'
 }
 
-click 136 86  # Pi Position
+click $(indicator "$pi_position")
 painted=() small=() copied=() gmp=() ours=()
 for run in $(seq "$runs"); do
   enter 1
@@ -61,7 +57,7 @@ for run in $(seq "$runs"); do
   times=$(request_ms)
   read -r first ms <<<"$times"
   painted+=("$ms")
-  click 150 300
+  click $(middle "$memo")
   start=$(now_us)
   xdotool key --clearmodifiers ctrl+a ctrl+c
   chars=$(xclip -o -selection clipboard | wc -c)

@@ -9,13 +9,12 @@ source "$(dirname "$0")/../../scripts/on-display.sh"
 start_program "$1"
 window=$(main_window)
 xdotool windowfocus --sync "$window"
-# Points within the window's inner area: the panel lies at 16,16.
 click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
-click 136 86   # Pi Position (80..200 across within the panel, left of the button)
-click 100 40   # the edit box
+click $(indicator "$pi_position")
+click $(middle "$edit_box")
 xdotool type --delay 20 5
-click 250 91   # Get it!
-click 150 300  # the memo
+click $(middle "$get_it")
+click $(middle "$memo")
 xdotool key --clearmodifiers ctrl+a ctrl+c
 
 expected=$(cat <<'TXT'

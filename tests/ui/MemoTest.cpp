@@ -17,6 +17,7 @@
 #include "rtl/Exceptions.h"
 #include "tests/ui/QtTestSupport.h"
 #include "ui/Forms.h"
+#include "ui/MemoView_p.h"
 
 namespace {
 
@@ -140,12 +141,14 @@ TEST_F(Memo, TheHorizontalRangeReachesTheEndOfTheWidestLine) {
       EXPECT_EQ(horizontal->maximum(), 0);
       continue;
     }
-    // The line's end comes into view, with no more room beyond it than the
-    // margins and a pixel or two of kerning, which the range leaves out.
+    // The line comes into view with the margins on both sides of it, and no
+    // more room beyond them than a pixel or two of kerning, which the range
+    // leaves out.
     const qreal width = QFontMetricsF(View()->font()).horizontalAdvance(QString::fromStdU16String(c.widest));
+    const int margins = 2 * ui::MemoView::kMargin;
     const int reach = horizontal->maximum() + View()->viewport()->width();
-    EXPECT_GE(reach, width);
-    EXPECT_LE(reach, width + 10);
+    EXPECT_GE(reach, width + margins);
+    EXPECT_LE(reach, width + margins + 4);
   }
 }
 
@@ -156,9 +159,10 @@ TEST_F(Memo, SelectsByMouseDragAndCopiesTheSelectedPart) {
   QApplication::processEvents();
   QWidget* viewport = View()->viewport();
   const int height = View()->fontMetrics().lineSpacing();
-  QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(0, 3 + height / 2));
-  QTest::mouseMove(viewport, QPoint(viewport->width() - 1, 3 + height * 3 / 2));
-  QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(viewport->width() - 1, 3 + height * 3 / 2));
+  const int top = ui::MemoView::kMargin;
+  QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(0, top + height / 2));
+  QTest::mouseMove(viewport, QPoint(viewport->width() - 1, top + height * 3 / 2));
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(viewport->width() - 1, top + height * 3 / 2));
   EXPECT_EQ(Copied(), "line one\nline two");
 }
 
@@ -230,9 +234,11 @@ TEST_F(Memo, TensOfThousandsOfEntriesCostOneLayoutAndOnePaint) {
     Lines().Add(entry);
   }
   ASSERT_EQ(Lines().Count(), 31258);
-  QTest::qWait(50);
+  // The paint comes a turn or more of the event loop later, and later still
+  // on a loaded machine; whatever it leaves queued runs before the count.
+  ASSERT_TRUE(QTest::qWaitFor([&counter] { return counter.paints > 0; }, 10000));
+  QApplication::processEvents();
   EXPECT_EQ(layouts, 1);
-  EXPECT_GE(counter.paints, 1);
   EXPECT_LE(counter.paints, 2);
   EXPECT_EQ(DisplayLines(), 31259);
 
