@@ -4,8 +4,8 @@
 
 #include "data/pi/pi10m.h"
 #include "numeric/cHugeIntIOS.h"
-#include "tests/numeric/GmpBridge.h"
 #include "tests/numeric/hugeint/HugeWordTesting.h"
+#include "testsupport/GmpBridge.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "numeric/limbs/LimbNtt.h"
 #include "numeric/limbs/WordDivision.h"
-#include "tests/numeric/GmpBridge.h"
+#include "testsupport/GmpBridge.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "numeric/limbs/LimbMultiply.h"
-#include "tests/numeric/GmpBridge.h"
+#include "testsupport/GmpBridge.h"
 
 namespace {
 

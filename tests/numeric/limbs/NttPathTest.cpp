@@ -11,7 +11,7 @@
 
 #include "numeric/limbs/DecimalLimbs.h"
 #include "numeric/limbs/LimbNtt.h"
-#include "tests/numeric/GmpBridge.h"
+#include "testsupport/GmpBridge.h"
 
 namespace {
 
