@@ -8,7 +8,7 @@
 #include "fuzz/FuzzInput.h"
 #include "numeric/ScopedRecord.h"
 #include "numeric/cHugeIntIOS.h"
-#include "tests/numeric/GmpBridge.h"
+#include "testsupport/GmpBridge.h"
 
 namespace fuzz {
 

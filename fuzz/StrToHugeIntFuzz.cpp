@@ -2,12 +2,16 @@
 // optional '-' and one or more digits '0'..'9', with GMP's value; otherwise
 // EConvertError "Convert error" with the record as the failure leaves it
 // (untouched for an empty text, else the sign set and the value of the digits
-// before the first other character).
+// before the first other character). Each text is parsed on each path of the
+// transforms that long texts reach, so the two agree bit for bit.
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "fuzz/GmpOracle.h"
 #include "rtl/Exceptions.h"
+#include "testsupport/NttPaths.h"
 
 namespace {
 
@@ -25,10 +29,9 @@ void ValueOfDigits(mpz_t out, std::u16string_view digits) {
   fuzz::Check(mpz_set_str(out, ascii.c_str(), 10) == 0, "GMP rejected digits");
 }
 
-}  // namespace
+std::vector<bool> paths;  // the transforms' paths, set once at start
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const rtl::UnicodeString text = fuzz::TextOf(data, size);
+void CheckParse(const rtl::UnicodeString& text) {
   fuzz::Int parsed;
   HugeIntAssignInt32(parsed, kEarlier);
 
@@ -59,6 +62,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::Check(mpz_cmpabs(magnitude.z, expected.z) == 0, "wrong digits kept before the first other character",
                   fuzz::Decimal(magnitude.z) + " instead of " + fuzz::Decimal(expected.z));
     }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  paths = ntt_paths::Available();
+  std::fprintf(stderr, "%s\n", ntt_paths::Summary());
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const rtl::UnicodeString text = fuzz::TextOf(data, size);
+  for (const bool vector : paths) {
+    const ntt_paths::ScopedPath path(vector);
+    CheckParse(text);
   }
   return 0;
 }

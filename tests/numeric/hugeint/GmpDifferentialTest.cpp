@@ -1,12 +1,15 @@
 // Random values of random lengths, from one word to tens of thousands (where
 // the fast multiplication and conversion paths switch on), checked against
 // GMP. Every result is compared word for word with GMP's normalised words,
-// so a result with a zero word at the top fails too.
+// so a result with a zero word at the top fails too. The parse, whose long
+// texts reach the transforms, runs on each of their paths, so the two agree
+// bit for bit.
 #include <gtest/gtest.h>
 
 #include "numeric/cHugeIntIOS.h"
-#include "tests/numeric/GmpBridge.h"
+#include "tests/numeric/NttPathTesting.h"
 #include "tests/numeric/hugeint/HugeWordTesting.h"
+#include "testsupport/GmpBridge.h"
 
 namespace {
 
@@ -61,7 +64,12 @@ TEST_F(Differential, Division) {
   }
 }
 
-TEST_F(Differential, Parse) {
+class DifferentialOnNttPath : public ntt_testing::OnEachNttPath, protected GmpRandom {
+ protected:
+  DifferentialOnNttPath() : GmpRandom(20240601) {}
+};
+
+TEST_P(DifferentialOnNttPath, Parse) {
   for (int i = 0; i < 60; ++i) {
     Mpz a;
     Random(a.z, Length(40000));
@@ -72,6 +80,8 @@ TEST_F(Differential, Parse) {
     ASSERT_EQ(parsed.Words(), WordsOf(a.z)) << i << " digits=" << text.size();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ntt, DifferentialOnNttPath, ntt_testing::Paths(), ntt_testing::PathName);
 
 TEST_F(Differential, CompareSubtractShift) {
   for (int i = 0; i < 300; ++i) {

@@ -4,8 +4,9 @@
 
 #include "data/pi/pi10m.h"
 #include "numeric/cHugeIntIOS.h"
-#include "tests/numeric/GmpBridge.h"
+#include "tests/numeric/NttPathTesting.h"
 #include "tests/numeric/hugeint/HugeWordTesting.h"
+#include "testsupport/GmpBridge.h"
 
 namespace {
 
@@ -182,7 +183,9 @@ TEST(HugeInt, ZeroTextsReduceToZero) {
   }
 }
 
-class PiRemainders : public ::testing::Test {
+// The long prefixes reach the transforms, so the table runs on each of their
+// paths.
+class PiRemainders : public ntt_testing::OnEachNttPath {
  protected:
   static void SetUpTestSuite() {
     pi10m::Initialization();
@@ -196,7 +199,7 @@ class PiRemainders : public ::testing::Test {
 };
 std::u16string PiRemainders::digits_;
 
-TEST_F(PiRemainders, ByVerseCount) {
+TEST_P(PiRemainders, ByVerseCount) {
   struct Case {
     std::size_t length;
     std::int32_t remainder;
@@ -206,5 +209,7 @@ TEST_F(PiRemainders, ByVerseCount) {
     EXPECT_EQ(RemainderBy31102(digits_.substr(0, c.length)), c.remainder) << c.length;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ntt, PiRemainders, ntt_testing::Paths(), ntt_testing::PathName);
 
 }  // namespace

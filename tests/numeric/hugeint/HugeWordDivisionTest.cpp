@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "numeric/cHugeIntIOS.h"
-#include "tests/numeric/GmpBridge.h"
 #include "tests/numeric/hugeint/HugeWordTesting.h"
+#include "testsupport/GmpBridge.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The word kernels at the edges that the big-integer tests do not reach:
-// transforms of a few points, where only the first and last stages run, and
-// the word shifts with the bits they shift out. Every result is checked
-// against GMP.
+// transforms of a few points, where only the first and last stages run (on
+// each path of the transforms), and the word shifts with the bits they shift
+// out. Every result is checked against GMP.
 #include <gmp.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@
 
 #include "numeric/limbs/LimbNtt.h"
 #include "numeric/limbs/WordDivision.h"
-#include "tests/numeric/GmpBridge.h"
+#include "tests/numeric/NttPathTesting.h"
+#include "testsupport/GmpBridge.h"
 
 namespace {
 
@@ -20,9 +21,12 @@ using gmp_bridge::Mpz;
 using gmp_bridge::PaddedWords;
 using limbs::Limb;
 
-class Kernels : public ::testing::Test, protected GmpRandom {
+// Base is the test's fixture class: testing::Test, or OnEachNttPath for
+// cases that reach the transforms.
+template <typename Base>
+class KernelsOn : public Base, protected GmpRandom {
  protected:
-  Kernels() : GmpRandom(20261215) {}
+  KernelsOn() : GmpRandom(20261215) {}
 
   // count words, all ones (every carry runs) or random.
   template <typename W>
@@ -37,11 +41,13 @@ class Kernels : public ::testing::Test, protected GmpRandom {
     return PaddedWords<W>(value.z, count);
   }
 };
+using Kernels = KernelsOn<::testing::Test>;
+class ShortTransforms : public KernelsOn<ntt_testing::OnEachNttPath> {};
 
 // Products of 4 to 64 points: the transform of 4 points is the block of the
 // first and last two stages alone, 8 and 32 points add a radix-2 stage, 16
 // and 64 a radix-4 pass.
-TEST_F(Kernels, ShortTransforms) {
+TEST_P(ShortTransforms, MatchGmp) {
   const std::size_t sizes[][2] = {{1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {4, 4},
                                   {5, 4}, {9, 8}, {16, 16}, {17, 16}, {33, 32}, {40, 3}};
   for (const auto& size : sizes) {
@@ -58,6 +64,8 @@ TEST_F(Kernels, ShortTransforms) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ntt, ShortTransforms, ntt_testing::Paths(), ntt_testing::PathName);
 
 // Shifts by 1..31 bits, apart and in place, with the bits shifted out.
 TEST_F(Kernels, WordShifts) {

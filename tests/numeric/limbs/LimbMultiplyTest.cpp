@@ -1,12 +1,14 @@
 // MultiplyLimbs against GMP, at the sizes where schoolbook, Karatsuba
-// (balanced and by slices) and the transform take over.
+// (balanced and by slices) and the transform take over, on each path of the
+// transform.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <vector>
 
 #include "numeric/limbs/LimbMultiply.h"
-#include "tests/numeric/GmpBridge.h"
+#include "tests/numeric/NttPathTesting.h"
+#include "testsupport/GmpBridge.h"
 
 namespace {
 
@@ -15,12 +17,12 @@ using gmp_bridge::LimbsOf;
 using gmp_bridge::Mpz;
 using limbs::Limb;
 
-class LimbMultiply : public testing::Test, protected GmpRandom {
+class LimbMultiply : public ntt_testing::OnEachNttPath, protected GmpRandom {
  protected:
   LimbMultiply() : GmpRandom(20240601) {}
 };
 
-TEST_F(LimbMultiply, ProductsAndSquaresMatchGmp) {
+TEST_P(LimbMultiply, ProductsAndSquaresMatchGmp) {
   const std::size_t sizes[][2] = {{1, 1},       {23, 23},     {24, 24},    {25, 24},   {47, 24},
                                   {48, 24},     {49, 25},     {300, 170},  {1000, 37}, {1799, 1799},
                                   {1800, 1800}, {5000, 1800}, {6000, 5999}, {9000, 2000}};
@@ -44,5 +46,7 @@ TEST_F(LimbMultiply, ProductsAndSquaresMatchGmp) {
     ASSERT_EQ(product, LimbsOf(expected.z, 2 * n)) << n;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ntt, LimbMultiply, ntt_testing::Paths(), ntt_testing::PathName);
 
 }  // namespace
