@@ -13,7 +13,6 @@
 // after "ready" and "pressed". One look at the memo takes about 0.2 ms
 // through xcb (Xlib's XGetImage takes some 3 ms for the same pixels), as long
 // as its buffers of some 360 KB reuse memory the process has already touched.
-#include <malloc.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -23,6 +22,8 @@
 #include <string>
 #include <thread>
 #include <utility>
+
+#include "rtl/HeapPolicy.h"
 
 namespace {
 
@@ -101,10 +102,10 @@ int main(int argc, char** argv) {
   const auto window = static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0));
   const Rect button = ParseRect(argv[2]);
   const Rect memo = ParseRect(argv[3]);
-  // Freed buffers stay in the heap: a fresh mapping for every look would
-  // fault in its pages anew, which takes longer than the look itself.
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  // The program's heap: freed buffers stay in it, where a fresh mapping for
+  // every look would fault in its pages anew, which takes longer than the
+  // look itself.
+  rtl::SetHeapPolicy();
   xcb_connection_t* x = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(x)) {
     std::fprintf(stderr, "paint_watch: no X display\n");

@@ -12,6 +12,7 @@
 #include "data/pi/pi10m.h"
 #include "numeric/ScopedRecord.h"
 #include "numeric/cHugeIntIOS.h"
+#include "rtl/HeapPolicy.h"
 
 namespace {
 
@@ -68,4 +69,12 @@ BENCHMARK(Gmp)->Arg(481500)->Arg(1000001)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Under the program's own heap policy, as the program runs them.
+int main(int argc, char** argv) {
+  rtl::SetHeapPolicy();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
