@@ -56,8 +56,10 @@ struct OneLane {
   }
   static Root LoadRoots(const NttRoot* r) { return *r; }
   static Root SplatRoot(const NttRoot& r) { return r; }
-  static void LoadBlocks(const Limb* y, Vector v[4]) { std::copy(y, y + 4, v); }
-  static void StoreBlocks(Limb* y, const Vector v[4]) { std::copy(v, v + 4, y); }
+  // Point by point, which keeps the points in registers where a copy of the
+  // block would not.
+  static void LoadBlocks(const Limb* y, Vector v[4]) { v[0] = y[0], v[1] = y[1], v[2] = y[2], v[3] = y[3]; }
+  static void StoreBlocks(Limb* y, const Vector v[4]) { y[0] = v[0], y[1] = v[1], y[2] = v[2], y[3] = v[3]; }
 };
 
 #ifdef KESTRANE_EIGHT_LANES
