@@ -366,17 +366,7 @@ namespace {
 // StrToHugeWordA on text[0..length), which is not empty.
 void ReadDecimal(const char16_t* text, std::size_t length, HugeWord& A) {
   HugeWordAssignZero(A);
-  // The run of digits: blocks of 16 characters are tested whole, which the
-  // compiler does in a few vector steps, and the block that holds the first
-  // other character, if any, one by one.
-  constexpr std::size_t kBlock = 16;
-  std::size_t digits = 0;
-  for (; digits + kBlock <= length; digits += kBlock) {
-    bool other = false;
-    for (std::size_t i = 0; i < kBlock; ++i) other |= static_cast<char16_t>(text[digits + i] - u'0') > 9;
-    if (other) break;
-  }
-  while (digits < length && text[digits] >= u'0' && text[digits] <= u'9') ++digits;
+  const std::size_t digits = limbs::LeadingDigits(text, length);
   const limbs::LimbVector value = limbs::DecimalToLimbs(text, digits);
   if (!value.empty()) {
     const bool topHalfUsed = (value.back() >> 32) != 0;

@@ -12,6 +12,7 @@
 #include "data/pi/pi10m.h"
 #include "numeric/ScopedRecord.h"
 #include "numeric/cHugeIntIOS.h"
+#include "numeric/limbs/LimbNtt.h"
 #include "rtl/HeapPolicy.h"
 
 namespace {
@@ -49,6 +50,14 @@ void HugeInt(benchmark::State& state) {
   ReportPeakMemory(state);
 }
 
+// The same road with the transforms' passes one point at a time.
+void HugeIntScalar(benchmark::State& state) {
+  const bool vector = limbs::NttVectorPath();
+  limbs::UseNttVectorPath(false);
+  HugeInt(state);
+  limbs::UseNttVectorPath(vector);
+}
+
 void Gmp(benchmark::State& state) {
   const std::u16string& pi = PiDigits();
   const std::string digits(pi.begin(), pi.begin() + state.range(0));
@@ -65,6 +74,7 @@ void Gmp(benchmark::State& state) {
 }
 
 BENCHMARK(HugeInt)->Arg(481500)->Arg(1000001)->Unit(benchmark::kMillisecond);
+BENCHMARK(HugeIntScalar)->Arg(481500)->Arg(1000001)->Unit(benchmark::kMillisecond);
 BENCHMARK(Gmp)->Arg(481500)->Arg(1000001)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,6 +19,9 @@ constexpr std::size_t kDirectChunks = 32;
 // beats Karatsuba (which the one-off transform beats only from kNttThreshold).
 constexpr std::size_t kFactorThreshold = 250;
 
+// Below '0', c - '0' wraps around to a large value: one comparison tests both ends.
+bool IsDigit(char16_t c) { return static_cast<char16_t>(c - u'0') <= 9; }
+
 void Trim(LimbVector& v) {
   while (!v.empty() && v.back() == 0) v.pop_back();
 }
@@ -168,8 +171,23 @@ std::size_t Read(Limb* out, const Limb* chunks, std::size_t count, const ChunkPo
 
 }  // namespace
 
+// Blocks of 16 characters are tested whole, which the compiler does in a
+// few vector steps, and the block that holds the first other character, if
+// any, one by one.
+std::size_t LeadingDigits(const char16_t* text, std::size_t length) {
+  constexpr std::size_t kBlock = 16;
+  std::size_t digits = 0;
+  for (; digits + kBlock <= length; digits += kBlock) {
+    bool other = false;
+    for (std::size_t i = 0; i < kBlock; ++i) other |= !IsDigit(text[digits + i]);
+    if (other) break;
+  }
+  while (digits < length && IsDigit(text[digits])) ++digits;
+  return digits;
+}
+
 LimbVector DecimalToLimbs(const char16_t* digits, std::size_t count) {
-  assert(std::all_of(digits, digits + count, [](char16_t c) { return c >= u'0' && c <= u'9'; }));
+  assert(std::all_of(digits, digits + count, IsDigit));
   // chunks[0] holds the last 19 digits, the top chunk what is left over.
   LimbVector chunks((count + kChunkDigits - 1) / kChunkDigits);
   std::size_t end = count;

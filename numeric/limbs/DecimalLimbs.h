@@ -8,6 +8,9 @@
 
 namespace limbs {
 
+// The length of the run of digits '0'..'9' at the start of text[0..length).
+std::size_t LeadingDigits(const char16_t* text, std::size_t length);
+
 // The value of digits[0..count), each '0'..'9', most significant first; the
 // result has no zero limb at the top (zero is empty).
 LimbVector DecimalToLimbs(const char16_t* digits, std::size_t count);

@@ -9,10 +9,10 @@
 
 namespace limbs {
 
-// Whether the long passes of the transforms run eight points at a time
+// Whether the transforms of 32 points or more run eight points at a time
 // (AVX-512, where the processor has it; on by default there). Both ways give
-// the same values. UseNttVectorPath turns the vector passes on, where the
-// processor has them, or off, and gives whether they are now on.
+// the same values. UseNttVectorPath turns the vector path on, where the
+// processor has it, or off, and gives whether it is now on.
 bool NttVectorPath();
 bool UseNttVectorPath(bool on);
 

@@ -1,0 +1,172 @@
+// The eight-lane operations against the one-lane ones, lane by lane: the
+// transforms' kernels are written once over them, so where they agree the
+// two paths agree. The products take every pair of values at the edges of
+// the 32-bit halves and of the primes' ranges, where the eight-lane high
+// product, made of 32-bit ones, carries; the layouts take every count and
+// position.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+#include "numeric/limbs/NttLanes.h"
+
+#ifdef KESTRANE_EIGHT_LANES
+namespace {
+
+using limbs::EightLanes;
+using limbs::Limb;
+using limbs::NttRoot;
+using limbs::OneLane;
+using Eight = std::array<Limb, 8>;
+
+constexpr Limb kEdges[] = {0,
+                           1,
+                           2,
+                           0xffffffffULL,
+                           0x100000000ULL,
+                           0x100000001ULL,
+                           0x7fffffffffffffffULL,
+                           0x8000000000000000ULL,
+                           0xfffffffeffffffffULL,
+                           0xffffffff00000000ULL,
+                           0xffffffffffffffffULL,
+                           4611685941117976577ULL,
+                           2 * 4611685941117976577ULL - 1,
+                           4 * 4611685941117976577ULL - 1,
+                           0x123456789abcdef1ULL,
+                           0xfedcba9876543210ULL};
+
+bool HasEightLanes() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+}
+
+KESTRANE_EIGHT_LANES_BEGIN
+
+Eight Lanes(EightLanes::Vector v) {
+  Eight out;
+  EightLanes::Store(out.data(), v);
+  return out;
+}
+
+// The binary operations on x[0..8) and y[0..8), as eight lanes and one by
+// one: {sum, difference, minimum, low product, high product} for each.
+std::array<Eight, 5> EightWays(const Limb* x, const Limb* y) {
+  const EightLanes::Vector u = EightLanes::Load(x), v = EightLanes::Load(y);
+  return {Lanes(EightLanes::Add(u, v)), Lanes(EightLanes::Subtract(u, v)), Lanes(EightLanes::Minimum(u, v)),
+          Lanes(EightLanes::MultiplyLow(u, v)), Lanes(EightLanes::MultiplyHigh(u, v))};
+}
+
+// The roots r[0..8) in lanes, in both halves r[0..4), and r[3] in all.
+std::array<Eight, 6> RootWays(const NttRoot* r) {
+  const EightLanes::Root loaded = EightLanes::LoadRoots(r), halves = EightLanes::HalfRoots(r),
+                         splat = EightLanes::SplatRoot(r[3]);
+  return {Lanes(loaded.value), Lanes(loaded.quotient), Lanes(halves.value),
+          Lanes(halves.quotient), Lanes(splat.value), Lanes(splat.quotient)};
+}
+
+// y[0..count) := x[0..count) through LoadFirst and StoreFirst, and the
+// lanes that LoadFirst gave.
+Eight FirstWay(const Limb* x, Limb* y, std::size_t count) {
+  const EightLanes::Vector v = EightLanes::LoadFirst(x, count);
+  EightLanes::StoreFirst(y, v, count);
+  return Lanes(v);
+}
+
+// Lane b of v[k] for blocks of four points y[0..32), and y[0..32) back.
+std::array<Eight, 4> BlockWay(const Limb* x, Limb* y) {
+  EightLanes::Vector v[4];
+  EightLanes::LoadBlocks(x, v);
+  EightLanes::StoreBlocks(y, v);
+  return {Lanes(v[0]), Lanes(v[1]), Lanes(v[2]), Lanes(v[3])};
+}
+
+// The halves x[0..4) and x[12..16) to y[0..4) and y[12..16).
+Eight HalvesWay(const Limb* x, Limb* y) {
+  const EightLanes::Vector v = EightLanes::LoadHalves(x, x + 12);
+  EightLanes::StoreHalves(y, y + 12, v);
+  return Lanes(v);
+}
+
+KESTRANE_EIGHT_LANES_END
+
+class NttLanes : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HasEightLanes()) GTEST_SKIP() << "no AVX-512 on this processor";
+  }
+};
+
+TEST_F(NttLanes, ArithmeticAgreesLaneByLane) {
+  std::vector<Limb> x, y;
+  for (const Limb a : kEdges) {
+    for (const Limb b : kEdges) {
+      x.push_back(a);
+      y.push_back(b);
+    }
+  }
+  for (std::size_t i = 0; i < x.size(); i += 8) {
+    const std::array<Eight, 5> eight = EightWays(&x[i], &y[i]);
+    for (std::size_t lane = 0; lane < 8; ++lane) {
+      const Limb a = x[i + lane], b = y[i + lane];
+      const Limb one[] = {OneLane::Add(a, b), OneLane::Subtract(a, b), OneLane::Minimum(a, b),
+                          OneLane::MultiplyLow(a, b), OneLane::MultiplyHigh(a, b)};
+      for (std::size_t op = 0; op < 5; ++op) {
+        EXPECT_EQ(eight[op][lane], one[op]) << "operation " << op << " of " << std::hex << a << ", " << b;
+      }
+    }
+  }
+}
+
+TEST_F(NttLanes, RootsTakeTheirLanes) {
+  NttRoot r[8];
+  for (std::size_t i = 0; i < 8; ++i) r[i] = {kEdges[2 * i], kEdges[2 * i + 1]};
+  const std::array<Eight, 6> lanes = RootWays(r);
+  for (std::size_t lane = 0; lane < 8; ++lane) {
+    EXPECT_EQ(lanes[0][lane], r[lane].value) << lane;
+    EXPECT_EQ(lanes[1][lane], r[lane].quotient) << lane;
+    EXPECT_EQ(lanes[2][lane], r[lane % 4].value) << lane;
+    EXPECT_EQ(lanes[3][lane], r[lane % 4].quotient) << lane;
+    EXPECT_EQ(lanes[4][lane], r[3].value) << lane;
+    EXPECT_EQ(lanes[5][lane], r[3].quotient) << lane;
+  }
+}
+
+TEST_F(NttLanes, LayoutsTakeAndLeaveTheirPoints) {
+  Limb x[32], y[32];
+  for (Limb i = 0; i < 32; ++i) x[i] = 100 + i;
+  for (std::size_t count = 1; count <= 9; ++count) {
+    std::fill(std::begin(y), std::end(y), 0);
+    const Eight lanes = FirstWay(x, y, count);
+    for (std::size_t i = 0; i < 9; ++i) {
+      if (i < 8) {
+        EXPECT_EQ(lanes[i], i < count ? x[i] : 0) << "LoadFirst " << count << ", lane " << i;
+      }
+      EXPECT_EQ(y[i], i < std::min<std::size_t>(count, 8) ? x[i] : 0) << "StoreFirst " << count << ", " << i;
+    }
+  }
+
+  std::fill(std::begin(y), std::end(y), 0);
+  const std::array<Eight, 4> blocks = BlockWay(x, y);
+  for (std::size_t i = 0; i < 32; ++i) {
+    EXPECT_EQ(blocks[i % 4][i / 4], x[i]) << "LoadBlocks, point " << i;
+    EXPECT_EQ(y[i], x[i]) << "StoreBlocks, point " << i;
+  }
+
+  std::fill(std::begin(y), std::end(y), 0);
+  const Eight halves = HalvesWay(x, y);
+  for (std::size_t i = 0; i < 16; ++i) {
+    const bool inHalf = i < 4 || i >= 12;
+    if (inHalf) {
+      EXPECT_EQ(halves[i < 4 ? i : i - 8], x[i]) << "LoadHalves, point " << i;
+    }
+    EXPECT_EQ(y[i], inHalf ? x[i] : 0) << "StoreHalves, point " << i;
+  }
+}
+
+}  // namespace
+#endif
