@@ -17,13 +17,20 @@ void FailRequest(long n) { failCountdown = n; }
 
 }  // namespace FailingHeap
 
-// None of the three is inlined, so that the compiler does not take the
-// malloc() and free() inside for a mismatch with the callers' new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (failCountdown > 0 && --failCountdown == 0) throw std::bad_alloc();
+// The plain and the nothrow forms (the standard library takes its temporary
+// buffers with the latter and returns them with the plain delete), so that
+// every block that the plain delete returns came from here. None is inlined,
+// so that the compiler does not take the malloc() and free() inside for a
+// mismatch with the callers' new and delete.
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (failCountdown > 0 && --failCountdown == 0) return nullptr;
   void* block = std::malloc(size == 0 ? 1 : size);
+  if (block != nullptr) ++liveBlocks;
+  return block;
+}
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  void* block = operator new(size, std::nothrow);
   if (block == nullptr) throw std::bad_alloc();
-  ++liveBlocks;
   return block;
 }
 [[gnu::noinline]] void operator delete(void* block) noexcept {
@@ -32,3 +39,4 @@ void FailRequest(long n) { failCountdown = n; }
   std::free(block);
 }
 [[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+[[gnu::noinline]] void operator delete(void* block, const std::nothrow_t&) noexcept { operator delete(block); }
