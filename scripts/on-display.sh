@@ -6,6 +6,9 @@
 #                    it is ended, if still running, when the script ends
 #   main_window      waits (up to 20 s) for the shown window
 #                    "Tessaloom/Calculator" and prints its id
+#   click X Y        clicks at X,Y within the window whose id is in $window
+#   median N...      prints the median of the numbers (the lower of the two
+#                    middle ones for an even count)
 #   edit_box, pi_position, get_it, memo
 #                    the rectangles X,Y,WxH of those controls within the
 #                    window's inner area (below)
@@ -29,6 +32,8 @@ start_program() {
   pid=$!
 }
 main_window() { timeout 20 xdotool search --sync --onlyvisible --name '^Tessaloom/Calculator$' | head -n 1; }
+click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
+median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 
 # From app/Tessaloom.form; a control on Panel1 lies at the panel's position,
 # 16,16, plus its own. Pi Position lies in front of Verse, whose rectangle

@@ -23,7 +23,6 @@ source "$(dirname "$0")/../../scripts/on-display.sh"
 runs=${2:-5}
 starts=${3:-3}
 build=$(cd "$(dirname "$1")/.." && pwd)
-click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
 enter() { click $(middle "$edit_box"); xdotool key --clearmodifiers ctrl+a; xdotool type "$1"; }
 # Presses "Get it!" and prints the milliseconds from its release to the
 # first change of the memo and to its painted look.
@@ -39,7 +38,6 @@ request_ms() {
   wait "$watch_PID"
   echo "$times"
 }
-median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 # The wall-clock time of one bench_hugeint case, in milliseconds.
 parse_ms() {
   "$build/bench/hugeint/bench_hugeint" --benchmark_filter="^$1\$" --benchmark_format=csv 2>/dev/null |

@@ -24,7 +24,6 @@ start_ms() {
   wait "$watcher"
   echo "$ms $faults"
 }
-median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 
 ours=() bare=() ours_faults=() bare_faults=()
 for run in $(seq "$runs"); do

@@ -9,7 +9,6 @@ source "$(dirname "$0")/../../scripts/on-display.sh"
 start_program "$1"
 window=$(main_window)
 xdotool windowfocus --sync "$window"
-click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
 click $(indicator "$pi_position")
 click $(middle "$edit_box")
 xdotool type --delay 20 5
