@@ -1,6 +1,5 @@
 #include "app/Program.h"
 
-#include <cstdio>
 #include <exception>
 
 #include "app/Tessaloom.h"
@@ -17,9 +16,10 @@ int RunProgram(std::vector<rtl::UnitEntry> units) {
     ui::Application.Run();
   } catch (const std::exception&) {
     // The runtime's halt after a failed start: what started is finalised,
-    // then the runtime's error is reported.
+    // then the runtime's error is reported, with nothing taken from a heap
+    // that may still be exhausted.
     table.FinalizeUnits();
-    std::fprintf(stderr, "Kestrane: start-up failed: %s\n", rtl::CurrentError().what());
+    rtl::WriteErrorLine({"Kestrane: start-up failed: ", rtl::CurrentError().what()});
     return 1;
   }
   table.FinalizeUnits();

@@ -1,22 +1,63 @@
 #include "rtl/Exceptions.h"
 
+#include <cstdio>
 #include <new>
+#include <optional>
 #include <utility>
 
 namespace rtl {
 
-Exception::Exception(UnicodeString message) : message_(std::move(message)), utf8_(ToUtf8(message_)) {}
+namespace {
 
-Exception CurrentError() {
+const std::shared_ptr<const Exception::Texts>& OutOfMemoryTexts() noexcept {
+  static const std::shared_ptr<const Exception::Texts> texts =
+      std::make_shared<const Exception::Texts>(Exception::Texts{u"Out of memory", "Out of memory"});
+  return texts;
+}
+
+const EOutOfMemory& OutOfMemoryError() noexcept {
+  static const EOutOfMemory error;
+  return error;
+}
+
+// Made while the program starts, before any unit does.
+[[maybe_unused]] const EOutOfMemory& outOfMemoryMadeInAdvance = OutOfMemoryError();
+
+// The error that stands for a foreign exception, until the next one replaces it.
+const Exception& ForeignError(const std::exception& E) noexcept {
+  static std::optional<Exception> error;
+  try {
+    error.emplace(FromUtf8(E.what()));
+  } catch (const std::bad_alloc&) {
+    return OutOfMemoryError();
+  }
+  return *error;
+}
+
+}  // namespace
+
+Exception::Exception(UnicodeString message) {
+  std::string utf8 = ToUtf8(message);
+  texts_ = std::make_shared<const Texts>(Texts{std::move(message), std::move(utf8)});
+}
+
+EOutOfMemory::EOutOfMemory() noexcept : Exception(OutOfMemoryTexts()) {}
+
+const Exception& CurrentError() noexcept {
   try {
     throw;
   } catch (const Exception& E) {
     return E;
   } catch (const std::bad_alloc&) {
-    return EOutOfMemory();
+    return OutOfMemoryError();
   } catch (const std::exception& E) {
-    return Exception(FromUtf8(E.what()));
+    return ForeignError(E);
   }
+}
+
+void WriteErrorLine(std::initializer_list<const char*> parts) noexcept {
+  for (const char* part : parts) std::fputs(part, stderr);
+  std::fputc('\n', stderr);
 }
 
 }  // namespace rtl

@@ -1,7 +1,12 @@
 #pragma once
 // The runtime's standard exception classes. Every exception carries its
-// message as UTF-16 text; what() gives the same message in UTF-8.
+// message as UTF-16 text; what() gives the same message in UTF-8. The two
+// texts are shared between copies, so copying an exception takes nothing
+// from the heap, and the out-of-memory error's texts are made before main:
+// raising, copying or reporting EOutOfMemory needs no memory at all.
 #include <exception>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "rtl/UnicodeString.h"
@@ -10,13 +15,20 @@ namespace rtl {
 
 class Exception : public std::exception {
  public:
+  struct Texts {
+    UnicodeString message;
+    std::string utf8;
+  };
+
   explicit Exception(UnicodeString message);
-  const UnicodeString& Message() const noexcept { return message_; }
-  const char* what() const noexcept override { return utf8_.c_str(); }
+  const UnicodeString& Message() const noexcept { return texts_->message; }
+  const char* what() const noexcept override { return texts_->utf8.c_str(); }
+
+ protected:
+  explicit Exception(std::shared_ptr<const Texts> texts) noexcept : texts_(std::move(texts)) {}
 
  private:
-  UnicodeString message_;
-  std::string utf8_;
+  std::shared_ptr<const Texts> texts_;  // never null
 };
 
 class EConvertError : public Exception {
@@ -29,7 +41,7 @@ class EAssertionFailed : public Exception {
 
 class EOutOfMemory : public Exception {
  public:
-  EOutOfMemory() : Exception(u"Out of memory") {}
+  EOutOfMemory() noexcept;
 };
 
 class EIntError : public Exception {
@@ -48,10 +60,20 @@ class EIntOverflow : public EIntError {
   using EIntError::EIntError;
 };
 
-// The runtime's error for the exception being handled, to be called inside a
-// catch block: a runtime error as it is, std::bad_alloc (the heap ran out) as
-// EOutOfMemory, any other std::exception as an Exception with its message.
-Exception CurrentError();
+// The runtime's error for the exception being handled; to be called inside a
+// catch block of a std::exception. It gives:
+// - a runtime error: that error itself, with its class;
+// - std::bad_alloc (the heap ran out): the runtime's out-of-memory error,
+//   made in advance, so that nothing is taken from the heap;
+// - any other std::exception: an Exception with its message, kept until the
+//   next call, or the out-of-memory error when there is no memory for it.
+// The reference to a handled error is valid until its catch block ends.
+const Exception& CurrentError() noexcept;
+
+// Writes the parts and a line feed to the standard error stream, taking
+// nothing from the heap (the stream is unbuffered): a report that gets out
+// when the heap is exhausted.
+void WriteErrorLine(std::initializer_list<const char*> parts) noexcept;
 
 // The message of the runtime's own index checks.
 inline constexpr char16_t kRangeCheckError[] = u"Range check error";

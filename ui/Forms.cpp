@@ -257,7 +257,16 @@ void TApplication::Dispatch(const std::function<void()>& handler) noexcept {
   try {
     handler();
   } catch (const std::exception&) {
-    HandleException(rtl::CurrentError());
+    // Nothing is taken from the heap before the dialog, which may need more
+    // memory than is left. Without it the message goes to the standard error
+    // stream, and the program goes on: by now the failed handler has
+    // returned what it held.
+    const rtl::Exception& error = rtl::CurrentError();
+    try {
+      HandleException(error);
+    } catch (const std::exception&) {
+      rtl::WriteErrorLine({program_invocation_short_name, ": ", error.what()});
+    }
   }
 }
 

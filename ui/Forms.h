@@ -113,7 +113,9 @@ class TApplication {
   TForm* MainForm() const { return mainForm_; }
 
   // Runs an event handler; an exception that it raises goes to
-  // HandleException and never further.
+  // HandleException and never further. Nothing is taken from the heap on
+  // the way; when the dialog cannot get the memory it needs, the message is
+  // written to the standard error stream instead.
   void Dispatch(const std::function<void()>& handler) noexcept;
   // The default handling: the "Error" dialog with the exception's message.
   void HandleException(const rtl::Exception& E);

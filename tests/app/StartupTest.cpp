@@ -74,30 +74,48 @@ TEST(Startup, AFailingInitialisationFinalisesItsUnitAndTheStartedOnesAndShowsNoW
   EXPECT_TRUE(NoWidgetLeft());
 }
 
-// The pi table's real fill, its 1001st block refused by the heap: the
-// runtime's halt reports the runtime's out-of-memory error, not the C++
-// library's name for it, and every block the fill took is returned.
-void HeapRunsOutAtBlock1001() { FailingHeap::FailRequest(1001); }
+// The pi table's real fill, its 1001st block refused by the heap, which then
+// recovers or stays exhausted: the runtime's halt reports the runtime's
+// out-of-memory error, not the C++ library's name for it, and every block the
+// fill took is returned.
+void (*heapRunsOut)() = nullptr;
+void HeapRunsOutAtBlock1001() { heapRunsOut(); }
 
 TEST(Startup, ATableFillThatRunsOutOfMemoryEndsWithTheRuntimesOutOfMemoryReport) {
-  journal.clear();
-  testing::internal::CaptureStderr();
-  const long before = FailingHeap::LiveBlocks();
-  const int status = Kestrane::RunProgram({
-      {InitFirst, FinFirst},
-      {HeapRunsOutAtBlock1001, [] {}},
-      {pi10m::Initialization, pi10m::Finalization},
-      {InitLast, FinLast},
-  });
-  const long after = FailingHeap::LiveBlocks();
-  const std::string report = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(status, 1);
-  EXPECT_EQ(report, "Kestrane: start-up failed: Out of memory\n");
-  EXPECT_EQ(journal, "+first;-first;");
-  EXPECT_EQ(after, before);
-  EXPECT_TRUE(pi10m::PiDigitBlocks[1].empty());
-  EXPECT_EQ(Tessaloom::Form1, nullptr);
-  EXPECT_TRUE(NoWidgetLeft());
+  const struct {
+    const char* heap;
+    void (*runsOut)();
+  } cases[] = {
+      {"recovers", [] { FailingHeap::FailRequest(1001); }},
+      {"stays exhausted", [] { FailingHeap::ExhaustFromRequest(1001); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heap);
+    heapRunsOut = c.runsOut;
+    journal.clear();
+    journal.reserve(64);  // the finalisations' notes take nothing from an exhausted heap
+    testing::internal::CaptureStderr();
+    const long before = FailingHeap::LiveBlocks();
+    int status = -1;
+    {
+      const FailingHeap::RecoverAtEnd recoverAtEnd;
+      status = Kestrane::RunProgram({
+          {InitFirst, FinFirst},
+          {HeapRunsOutAtBlock1001, [] {}},
+          {pi10m::Initialization, pi10m::Finalization},
+          {InitLast, FinLast},
+      });
+    }
+    const long after = FailingHeap::LiveBlocks();
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(report, "Kestrane: start-up failed: Out of memory\n");
+    EXPECT_EQ(journal, "+first;-first;");
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(pi10m::PiDigitBlocks[1].empty());
+    EXPECT_EQ(Tessaloom::Form1, nullptr);
+    EXPECT_TRUE(NoWidgetLeft());
+  }
 }
 
 }  // namespace

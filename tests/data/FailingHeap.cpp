@@ -6,14 +6,30 @@
 namespace {
 
 long liveBlocks = 0;
-long failCountdown = 0;  // the request that fails, counted down; 0: none
+long failCountdown = 0;     // the request that fails, counted down; 0: none
+bool staysExhausted = false;  // that request exhausts the heap until Recover()
+bool exhausted = false;       // every request fails
 
 }  // namespace
 
 namespace FailingHeap {
 
 long LiveBlocks() { return liveBlocks; }
-void FailRequest(long n) { failCountdown = n; }
+void FailRequest(long n) {
+  failCountdown = n;
+  staysExhausted = false;
+}
+
+void ExhaustFromRequest(long n) {
+  failCountdown = n;
+  staysExhausted = true;
+}
+
+void Recover() {
+  failCountdown = 0;
+  staysExhausted = false;
+  exhausted = false;
+}
 
 }  // namespace FailingHeap
 
@@ -23,7 +39,11 @@ void FailRequest(long n) { failCountdown = n; }
 // so that the compiler does not take the malloc() and free() inside for a
 // mismatch with the callers' new and delete.
 [[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (failCountdown > 0 && --failCountdown == 0) return nullptr;
+  if (exhausted) return nullptr;
+  if (failCountdown > 0 && --failCountdown == 0) {
+    exhausted = staysExhausted;
+    return nullptr;
+  }
   void* block = std::malloc(size == 0 ? 1 : size);
   if (block != nullptr) ++liveBlocks;
   return block;

@@ -6,10 +6,12 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <cerrno>
 #include <new>
 #include <stdexcept>
 #include <string>
 
+#include "tests/data/FailingHeap.h"
 #include "tests/ui/QtTestSupport.h"
 #include "ui/ErrorDialog_p.h"
 
@@ -79,6 +81,29 @@ TEST(Application, AnExceptionOfAHandlerShowsTheErrorDialogAndTheProgramGoesOn) {
     EXPECT_TRUE(seen.closedByReturn);
     EXPECT_TRUE(returned);
   }
+}
+
+// A heap that stays exhausted after the handler's failure: nothing on the way
+// to the dialog asks for memory, the dialog cannot be built, so the message
+// goes to the standard error stream, and the next failure shows its dialog.
+TEST(Application, WhenTheHeapStaysExhaustedTheErrorIsWrittenToStandardErrorAndTheProgramGoesOn) {
+  testing::internal::CaptureStderr();
+  bool returned = false;
+  {
+    const FailingHeap::RecoverAtEnd recoverAtEnd;
+    ui::Application.Dispatch([] {
+      FailingHeap::ExhaustFromRequest(1);
+      throw std::bad_alloc();
+    });
+    returned = true;
+  }
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(returned);
+  EXPECT_EQ(report, std::string(program_invocation_short_name) + ": Out of memory\n");
+
+  const ModalDialogSeen seen = WatchModalDialog([] { ui::Application.Dispatch([] { throw std::bad_alloc(); }); });
+  EXPECT_TRUE(seen.shown);
+  EXPECT_EQ(seen.message, "Out of memory.");
 }
 
 // Forms that record what the application does with them.
