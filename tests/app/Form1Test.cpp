@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/Tessaloom.h"
-#include "tests/ui/QtTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The lookup of the main form, entry by entry, on the real form with the
-// built-in tables (filled by BuiltInTables.cpp): Verse mode, Pi Position
-// mode and their errors.
+// built-in tables (filled by tests/support/BuiltInTables.cpp): Verse mode,
+// Pi Position mode and their errors.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -12,8 +12,8 @@
 #include "app/Tessaloom.h"
 #include "data/pi/pi10m.h"
 #include "rtl/Exceptions.h"
-#include "tests/data/FailingHeap.h"
-#include "tests/ui/QtTestSupport.h"
+#include "tests/support/FailingHeap.h"
+#include "tests/support/QtTestSupport.h"
 
 namespace {
 
@@ -86,8 +86,8 @@ TEST(Startup, ATableFillThatRunsOutOfMemoryEndsWithTheRuntimesOutOfMemoryReport)
     const char* heap;
     void (*runsOut)();
   } cases[] = {
-      {"recovers", [] { FailingHeap::FailRequest(1001); }},
-      {"stays exhausted", [] { FailingHeap::ExhaustFromRequest(1001); }},
+      {"recovers", [] { failing_heap::FailRequest(1001); }},
+      {"stays exhausted", [] { failing_heap::ExhaustFromRequest(1001); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.heap);
@@ -95,10 +95,10 @@ TEST(Startup, ATableFillThatRunsOutOfMemoryEndsWithTheRuntimesOutOfMemoryReport)
     journal.clear();
     journal.reserve(64);  // the finalisations' notes take nothing from an exhausted heap
     testing::internal::CaptureStderr();
-    const long before = FailingHeap::LiveBlocks();
+    const long before = failing_heap::LiveBlocks();
     int status = -1;
     {
-      const FailingHeap::RecoverAtEnd recoverAtEnd;
+      const failing_heap::RecoverAtEnd recoverAtEnd;
       status = Kestrane::RunProgram({
           {InitFirst, FinFirst},
           {HeapRunsOutAtBlock1001, [] {}},
@@ -106,7 +106,7 @@ TEST(Startup, ATableFillThatRunsOutOfMemoryEndsWithTheRuntimesOutOfMemoryReport)
           {InitLast, FinLast},
       });
     }
-    const long after = FailingHeap::LiveBlocks();
+    const long after = failing_heap::LiveBlocks();
     const std::string report = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
     EXPECT_EQ(report, "Kestrane: start-up failed: Out of memory\n");

@@ -8,7 +8,7 @@
 #include "data/pi/pi10m.h"
 #include "data/verses/DataSet.h"
 #include "rtl/UnitTable.h"
-#include "tests/data/FailingHeap.h"
+#include "tests/support/FailingHeap.h"
 
 namespace {
 
@@ -28,22 +28,22 @@ bool FilledExactlyUpTo(const Table& table, std::int32_t last) {
 }
 
 TEST(FailedFill, ThePiTableKeepsTheBlocksFilledBeforeTheFailureAndTheReleaseFreesThemAll) {
-  const long before = FailingHeap::LiveBlocks();
-  FailingHeap::FailRequest(1001);  // each block is one allocation
+  const long before = failing_heap::LiveBlocks();
+  failing_heap::FailRequest(1001);  // each block is one allocation
   EXPECT_THROW(pi10m::Initialization(), std::bad_alloc);
   EXPECT_TRUE(FilledExactlyUpTo(pi10m::PiDigitBlocks, 1000));
-  EXPECT_EQ(FailingHeap::LiveBlocks() - before, 1000);
+  EXPECT_EQ(failing_heap::LiveBlocks() - before, 1000);
 
   pi10m::Finalization();
   EXPECT_EQ(FilledElements(pi10m::PiDigitBlocks), 0);
-  EXPECT_EQ(FailingHeap::LiveBlocks(), before);
+  EXPECT_EQ(failing_heap::LiveBlocks(), before);
 }
 
 // Start-up with both tables, the verse table failing part way: its own
 // finalisation sees records 1..m filled and nothing beyond, then the unit
 // table finalises the pi table, and every block the two took is returned.
 void FailingVerseFill() {
-  FailingHeap::FailRequest(5000);
+  failing_heap::FailRequest(5000);
   DataSet::Initialization();
 }
 
@@ -63,9 +63,9 @@ TEST(FailedFill, AVerseTableThatFailsPartWayIsReleasedAndThenThePiTableBeforeIt)
       {pi10m::Initialization, pi10m::Finalization},
       {FailingVerseFill, CheckedVerseRelease},
   });
-  const long before = FailingHeap::LiveBlocks();
+  const long before = failing_heap::LiveBlocks();
   EXPECT_THROW(units.InitializeUnits(), std::bad_alloc);
-  EXPECT_EQ(FailingHeap::LiveBlocks(), before);
+  EXPECT_EQ(failing_heap::LiveBlocks(), before);
   EXPECT_EQ(FilledElements(DataSet::VersePart1), 0);
   EXPECT_EQ(FilledElements(DataSet::VersePart2), 0);
   EXPECT_EQ(FilledElements(DataSet::VersePart3), 0);

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/data/FailingHeap.h"
+#include "tests/support/FailingHeap.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST(CurrentError, IsTheHandledRuntimeErrorItselfWithItsClassAndTheRuntimesError
   }
 }
 
-void ExhaustTheHeap() { FailingHeap::ExhaustFromRequest(1); }
+void ExhaustTheHeap() { failing_heap::ExhaustFromRequest(1); }
 
 TEST(CurrentError, IsTheOutOfMemoryErrorMadeInAdvanceWhenTheHeapStaysExhausted) {
   const struct {
@@ -74,7 +74,7 @@ TEST(CurrentError, IsTheOutOfMemoryErrorMadeInAdvanceWhenTheHeapStaysExhausted) 
     bool isOutOfMemory = false;
     bool saysOutOfMemory = false;
     {
-      const FailingHeap::RecoverAtEnd recoverAtEnd;
+      const failing_heap::RecoverAtEnd recoverAtEnd;
       try {
         c.raise();
       } catch (const std::exception&) {

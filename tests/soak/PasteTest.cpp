@@ -10,7 +10,7 @@
 
 #include "app/Tessaloom.h"
 #include "rtl/Exceptions.h"
-#include "tests/ui/QtTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 #include "ui/QtText_p.h"
 
 namespace {

@@ -21,7 +21,7 @@
 
 #include "app/Tessaloom.h"
 #include "rtl/Exceptions.h"
-#include "tests/ui/QtTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 
 namespace {
 

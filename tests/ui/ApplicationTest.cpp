@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/data/FailingHeap.h"
-#include "tests/ui/QtTestSupport.h"
+#include "tests/support/FailingHeap.h"
+#include "tests/support/QtTestSupport.h"
 #include "ui/ErrorDialog_p.h"
 
 namespace {
@@ -90,9 +90,9 @@ TEST(Application, WhenTheHeapStaysExhaustedTheErrorIsWrittenToStandardErrorAndTh
   testing::internal::CaptureStderr();
   bool returned = false;
   {
-    const FailingHeap::RecoverAtEnd recoverAtEnd;
+    const failing_heap::RecoverAtEnd recoverAtEnd;
     ui::Application.Dispatch([] {
-      FailingHeap::ExhaustFromRequest(1);
+      failing_heap::ExhaustFromRequest(1);
       throw std::bad_alloc();
     });
     returned = true;

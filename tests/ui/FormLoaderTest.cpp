@@ -7,7 +7,7 @@
 
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
-#include "tests/ui/QtTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 
 namespace {
 

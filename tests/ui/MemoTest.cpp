@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "rtl/Exceptions.h"
-#include "tests/ui/QtTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 #include "ui/Forms.h"
 #include "ui/MemoView_p.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/QtTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 #include "ui/Forms.h"
 
 namespace {

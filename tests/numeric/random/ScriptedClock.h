@@ -7,7 +7,7 @@
 
 #include "rtl/DateUtils.h"
 
-namespace testclock {
+namespace scripted_clock {
 
 inline std::vector<rtl::TDateTime> script;
 inline std::size_t readings = 0;
@@ -27,4 +27,4 @@ inline void Play(std::initializer_list<rtl::TDateTime> dateTimes) {
 
 inline void Stop() { rtl::SetLocalClock(rtl::SystemClock); }
 
-}  // namespace testclock
+}  // namespace scripted_clock

@@ -24,11 +24,11 @@ void Probe() { seen.push_back({cRandomIOS::StartupSeed, cRandom::StartupSeed}); 
 // Stands in for DataSet, and moves the clock before cRandom starts.
 void ProbeAndMoveTheClock() {
   Probe();
-  testclock::Play({rtl::EncodeDateTime(1970, 1, 1, 0, 0, 0, 0)});
+  scripted_clock::Play({rtl::EncodeDateTime(1970, 1, 1, 0, 0, 0, 0)});
 }
 
 TEST(StartupOrder, EachPairIsSeededOnceAtItsPlace) {
-  testclock::Play({rtl::EncodeDateTime(2017, 3, 14, 15, 9, 26, 535)});
+  scripted_clock::Play({rtl::EncodeDateTime(2017, 3, 14, 15, 9, 26, 535)});
   rtl::UnitTable units({
       {Probe, nullptr},
       {cRandomIOS::Initialization, cRandomIOS::Finalization},
@@ -40,7 +40,7 @@ TEST(StartupOrder, EachPairIsSeededOnceAtItsPlace) {
   });
   units.InitializeUnits();
   units.FinalizeUnits();
-  testclock::Stop();
+  scripted_clock::Stop();
 
   const SeedPair zero{0, 0};
   const SeedPair at2017{1028890053, 273406849};

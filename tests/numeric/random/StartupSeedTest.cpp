@@ -50,7 +50,7 @@ TEST(GeneratorSteps, WrapModulo2To32) {
 
 class ScriptedClock : public ::testing::Test {
  protected:
-  void TearDown() override { testclock::Stop(); }
+  void TearDown() override { scripted_clock::Stop(); }
 };
 
 TEST_F(ScriptedClock, CounterAndTickAtFixedLocalDateTimes) {
@@ -70,7 +70,7 @@ TEST_F(ScriptedClock, CounterAndTickAtFixedLocalDateTimes) {
   };
   for (const auto& unit : kUnits) {
     for (const auto& c : cases) {
-      testclock::Play({c.now});
+      scripted_clock::Play({c.now});
       EXPECT_EQ(unit.GetHighPrecisionCounter(), c.counter) << unit.name << " " << c.now;
       EXPECT_EQ(unit.GetTick(), c.tick) << unit.name << " " << c.now;
     }
@@ -78,7 +78,7 @@ TEST_F(ScriptedClock, CounterAndTickAtFixedLocalDateTimes) {
 }
 
 TEST_F(ScriptedClock, WorkedExampleTermByTerm) {
-  testclock::Play({EncodeDateTime(2017, 3, 14, 15, 9, 26, 535)});
+  scripted_clock::Play({EncodeDateTime(2017, 3, 14, 15, 9, 26, 535)});
   std::uint16_t hour, minute, second, millisecond, year, month, day;
   rtl::DecodeTime(rtl::Time(), hour, minute, second, millisecond);
   rtl::DecodeDate(rtl::Date(), year, month, day);
@@ -100,7 +100,7 @@ TEST_F(ScriptedClock, WorkedExampleTermByTerm) {
 
 TEST_F(ScriptedClock, AllOnesStartingValueChangesTheLowHalfOnly) {
   using AllOnes = numeric::StartupSeedUnit<struct AllOnesTag, 0xFFFFFFFF>;
-  testclock::Play({EncodeDateTime(2017, 3, 14, 15, 9, 26, 535)});
+  scripted_clock::Play({EncodeDateTime(2017, 3, 14, 15, 9, 26, 535)});
   EXPECT_EQ(AllOnes::RandomState(), (std::uint64_t{346802560} << 32) | 1972190673u);
   AllOnes::InitStartupSeed();
   EXPECT_EQ(AllOnes::StartupSeed, (SeedPair{3236133412u, 273406849}));
@@ -108,7 +108,7 @@ TEST_F(ScriptedClock, AllOnesStartingValueChangesTheLowHalfOnly) {
 
 TEST_F(ScriptedClock, At1970OnlyTheDateRemains) {
   for (const auto& unit : kUnits) {
-    testclock::Play({EncodeDateTime(1970, 1, 1, 0, 0, 0, 0)});
+    scripted_clock::Play({EncodeDateTime(1970, 1, 1, 0, 0, 0, 0)});
     EXPECT_EQ(unit.RandomState(), 16844722u) << unit.name;
     unit.InitStartupSeed();
     EXPECT_EQ(unit.StartupSeed, (SeedPair{3105812889u, 1})) << unit.name;
@@ -120,10 +120,10 @@ TEST_F(ScriptedClock, At1970OnlyTheDateRemains) {
 // the time of one day with the date of the next.
 TEST_F(ScriptedClock, EachTermReadsTheClockOnItsOwnInOrder) {
   for (const auto& unit : kUnits) {
-    testclock::Play({EncodeDateTime(2017, 3, 14, 23, 59, 59, 998), EncodeDateTime(2017, 3, 14, 23, 59, 59, 999),
+    scripted_clock::Play({EncodeDateTime(2017, 3, 14, 23, 59, 59, 998), EncodeDateTime(2017, 3, 14, 23, 59, 59, 999),
                      EncodeDateTime(2017, 3, 14, 23, 59, 59, 999), EncodeDateTime(2017, 3, 15, 0, 0, 0, 0)});
     unit.InitStartupSeed();
-    EXPECT_EQ(testclock::readings, 4u) << unit.name;
+    EXPECT_EQ(scripted_clock::readings, 4u) << unit.name;
     EXPECT_EQ(unit.StartupSeed, (SeedPair{1770589634, 785346277})) << unit.name;
   }
 }

@@ -4,7 +4,7 @@
 // and can be told to fail a later request, once (a heap that recovers) or
 // from then on (a heap that stays exhausted).
 
-namespace FailingHeap {
+namespace failing_heap {
 
 // The blocks handed out and not yet returned.
 long LiveBlocks();
@@ -27,4 +27,4 @@ struct RecoverAtEnd {
   ~RecoverAtEnd() { Recover(); }
 };
 
-}  // namespace FailingHeap
+}  // namespace failing_heap

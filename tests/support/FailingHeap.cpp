@@ -1,4 +1,4 @@
-#include "tests/data/FailingHeap.h"
+#include "tests/support/FailingHeap.h"
 
 #include <cstdlib>
 #include <new>
@@ -12,7 +12,7 @@ bool exhausted = false;       // every request fails
 
 }  // namespace
 
-namespace FailingHeap {
+namespace failing_heap {
 
 long LiveBlocks() { return liveBlocks; }
 void FailRequest(long n) {
@@ -31,7 +31,7 @@ void Recover() {
   exhausted = false;
 }
 
-}  // namespace FailingHeap
+}  // namespace failing_heap
 
 // The plain and the nothrow forms (the standard library takes its temporary
 // buffers with the latter and returns them with the plain delete), so that

@@ -1,4 +1,4 @@
-#include "tests/ui/QtTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 
 #include <gtest/gtest.h>
 
