@@ -37,7 +37,9 @@ median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 
 # From app/Tessaloom.form; a control on Panel1 lies at the panel's position,
 # 16,16, plus its own. Pi Position lies in front of Verse, whose rectangle
-# (32,80,120x19) reaches under its indicator.
+# (32,80,120x19) reaches under its indicator. tests/app (FormGeometryTest)
+# checks every NAME=X,Y,WxH line here against the form as the program builds
+# it, so a change of the form fails there instead of a click beside its control.
 edit_box=32,40,273x30     # Edit1, at 16,24 on Panel1
 pi_position=96,80,120x19  # PiPosition, at 80,64 on Panel1, of a radio button's default size
 get_it=200,80,105x22      # Button1 "Get it!", at 184,64 on Panel1

@@ -2,6 +2,7 @@
 // controls of the program's form at their places (a group box holding an
 // edit box, two radio buttons and a button; a read-only text view; a label),
 // built directly with Qt and nothing else: no tables, no framework layer.
+// The places are the form's rectangles (BareWindowGeometry.h).
 // Its title is "Bare Qt window"; Ctrl+Q quits it.
 #include <QApplication>
 #include <QGroupBox>
@@ -14,11 +15,13 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "bench/app/BareWindowGeometry.h"
+
 namespace {
 
 template <class Control>
-Control* Place(Control* control, int x, int y, int width, int height) {
-  control->setGeometry(x, y, width, height);
+Control* Place(Control* control, const QRect& rectangle) {
+  control->setGeometry(rectangle);
   return control;
 }
 
@@ -28,14 +31,14 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QWidget window;
   window.setWindowTitle(QStringLiteral("Bare Qt window"));
-  window.setFixedSize(334, 485);
-  QGroupBox* panel = Place(new QGroupBox(&window), 16, 16, 305, 113);
-  Place(new QLineEdit(panel), 16, 24, 273, 30);
-  Place(new QRadioButton(QStringLiteral("Verse"), panel), 16, 64, 64, 22)->setChecked(true);
-  Place(new QRadioButton(QStringLiteral("Pi Position"), panel), 80, 64, 100, 22);
-  Place(new QPushButton(QStringLiteral("Get it!"), panel), 184, 64, 105, 22);
-  Place(new QPlainTextEdit(&window), 16, 144, 305, 297)->setReadOnly(true);
-  Place(new QLabel(QStringLiteral("King James Bible verses, by number or by pi"), &window), 16, 448, 305, 25)
+  window.setFixedSize(bare_window::Client);
+  QGroupBox* panel = Place(new QGroupBox(&window), bare_window::Panel1);
+  Place(new QLineEdit(panel), bare_window::Edit1);
+  Place(new QRadioButton(QStringLiteral("Verse"), panel), bare_window::Verse)->setChecked(true);
+  Place(new QRadioButton(QStringLiteral("Pi Position"), panel), bare_window::PiPosition);
+  Place(new QPushButton(QStringLiteral("Get it!"), panel), bare_window::Button1);
+  Place(new QPlainTextEdit(&window), bare_window::Memo1)->setReadOnly(true);
+  Place(new QLabel(QStringLiteral("King James Bible verses, by number or by pi"), &window), bare_window::Label1)
       ->setAlignment(Qt::AlignCenter);
   new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &window, [&window] { window.close(); });
   window.show();

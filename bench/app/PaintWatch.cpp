@@ -102,9 +102,14 @@ int main(int argc, char** argv) {
   const auto window = static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0));
   const Rect button = ParseRect(argv[2]);
   const Rect memo = ParseRect(argv[3]);
-  // The program's heap: freed buffers stay in it, where a fresh mapping for
-  // every look would fault in its pages anew, which takes longer than the
-  // look itself.
+  // Each look at the memo takes two buffers of some 360 KB, the server's
+  // reply and the copy kept of it, and frees one or both at once. Under the
+  // default heap each is a fresh mapping, handed back when freed, so every
+  // look faults some 145 pages in and takes about 2 ms instead of 0.1 ms,
+  // too coarse a step for a paint of a few milliseconds. The runtime's heap
+  // policy keeps buffers of that size in the heap and the freed top of the
+  // heap mapped; the watcher needs both halves of it (either alone still
+  // faults pages in at every look).
   rtl::SetHeapPolicy();
   xcb_connection_t* x = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(x)) {

@@ -21,20 +21,6 @@ namespace {
 std::unique_ptr<Tessaloom::TForm1> form;
 std::vector<rtl::UnicodeString> entries;
 
-// The entries of the request: the heading, 31,250 lines of 32 digits, the
-// last digit, a spacer and the five entries of a verse.
-void PrepareEntries() {
-  rtl::UnicodeString digits;
-  for (std::int32_t i = 1; i <= pi10m::PiBlockCount; ++i) digits += pi10m::PiDigitBlocks[i];
-  entries.push_back(u"Pi value till the requested postion is:");
-  for (std::size_t i = 0; i + 32 <= digits.size(); i += 32) entries.push_back(digits.substr(i, 32));
-  entries.push_back(digits.substr(digits.size() / 32 * 32));
-  for (const char16_t* entry : {u" ", u"Verse number is: 25349", u" ", u"Book:Verse referrence is: Luk 9:47", u" ",
-                                u"And Jesus, perceiving the thought \nof their heart, took a child, "}) {
-    entries.push_back(entry);
-  }
-}
-
 QAbstractScrollArea* Memo() { return static_cast<QAbstractScrollArea*>(form->Memo1->Widget()); }
 
 void Fill() {
@@ -51,6 +37,14 @@ void ClickGetIt(ui::TRadioButton* mode, const rtl::UnicodeString& text) {
   QTest::mouseClick(form->Button1->Widget(), Qt::LeftButton);
   QApplication::processEvents();
   Memo()->viewport()->repaint();
+}
+
+// The entries of the request for all the digits (the heading, 31,250 lines of
+// 32 digits, the last digit, a spacer and the entries of the verse), as the
+// program adds them for a click.
+void PrepareEntries() {
+  ClickGetIt(form->PiPosition, u"0");
+  for (std::int32_t i = 0; i < form->Memo1->Lines.Count(); ++i) entries.push_back(form->Memo1->Lines[i]);
 }
 
 void BM_PiPositionRequestForAllDigits(benchmark::State& state) {
@@ -99,11 +93,11 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, argv);
   pi10m::Initialization();
   DataSet::Initialization();
-  PrepareEntries();
   form = std::make_unique<Tessaloom::TForm1>();
   form->LoadFromResource(Tessaloom::TForm1::ClassInfo());
   form->Show();
   if (!QTest::qWaitForWindowExposed(form->Widget())) return 1;
+  PrepareEntries();
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 // The Pi Position road: the first n digits of pi read as one integer and
-// reduced modulo 31102, by cHugeIntIOS and by GMP on the same digits.
+// reduced modulo the verse count, by cHugeIntIOS and by GMP on the same
+// digits.
 //   bench_hugeint                                   all figures side by side
 //   bench_hugeint --benchmark_filter=HugeInt/1000001 under /usr/bin/time -v
 //                                                   peak memory of that case
@@ -10,14 +11,16 @@
 #include <string>
 
 #include "data/pi/pi10m.h"
+#include "data/verses/DataSet.h"
 #include "numeric/ScopedRecord.h"
 #include "numeric/cHugeIntIOS.h"
-#include "numeric/limbs/LimbNtt.h"
 #include "rtl/HeapPolicy.h"
+#include "testsupport/NttPaths.h"
 
 namespace {
 
 using namespace cHugeIntIOS;
+using DataSet::VerseCount;
 
 const std::u16string& PiDigits() {
   static const std::u16string digits = [] {
@@ -41,7 +44,7 @@ void HugeInt(benchmark::State& state) {
   std::int32_t verse = 0;
   for (auto _ : state) {
     ScopedRecord<cHugeIntIOS::HugeInt> number, remainder;
-    const ScopedRecord<cHugeIntIOS::HugeInt> modulus(31102);
+    const ScopedRecord<cHugeIntIOS::HugeInt> modulus(VerseCount);
     StrToHugeInt(digits, number);
     HugeIntMod(number, modulus, remainder);
     verse = HugeIntToInt32(remainder);
@@ -52,10 +55,8 @@ void HugeInt(benchmark::State& state) {
 
 // The same road with the transforms' passes one point at a time.
 void HugeIntScalar(benchmark::State& state) {
-  const bool vector = limbs::NttVectorPath();
-  limbs::UseNttVectorPath(false);
+  const ntt_paths::ScopedPath scalar(false);
   HugeInt(state);
-  limbs::UseNttVectorPath(vector);
 }
 
 void Gmp(benchmark::State& state) {
@@ -66,7 +67,7 @@ void Gmp(benchmark::State& state) {
     mpz_t number;
     mpz_init(number);
     mpz_set_str(number, digits.c_str(), 10);
-    verse = mpz_fdiv_ui(number, 31102);
+    verse = mpz_fdiv_ui(number, VerseCount);
     mpz_clear(number);
   }
   state.counters["remainder"] = static_cast<double>(verse);
