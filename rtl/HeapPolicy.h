@@ -1,7 +1,8 @@
 #pragma once
 // How the process's heap hands out and keeps memory. The program sets it
 // first thing, and so do the benchmarks that time its heavy paths, so that
-// they measure under the same heap.
+// they measure under the same heap, and the watcher that looks at the memo's
+// pixels, for reasons of its own.
 
 namespace rtl {
 
