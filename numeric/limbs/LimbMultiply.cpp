@@ -4,7 +4,7 @@
 #include <cassert>
 #include <utility>
 
-#include "numeric/limbs/Disjoint.h"
+#include "numeric/limbs/Disjoint_p.h"
 #include "numeric/limbs/LimbNtt.h"
 
 namespace limbs {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "numeric/limbs/Disjoint.h"
-#include "numeric/limbs/NttLanes.h"
+#include "numeric/limbs/Disjoint_p.h"
+#include "numeric/limbs/NttLanes_p.h"
 
 namespace limbs {
 namespace {

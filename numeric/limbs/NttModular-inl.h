@@ -1,11 +1,11 @@
 // Arithmetic modulo a prime P = c * 2^32 + 1 < 2^62, lane by lane in a lane
-// type L (NttLanes.h). The transforms keep their values below 2P or 4P
+// type L (NttLanes_p.h). The transforms keep their values below 2P or 4P
 // without a final correction ("lazy") and multiply by roots with their
 // quotients (Shoup); the pointwise products are Montgomery products, which
 // divide by 2^64, and the factor's scale makes up for that.
 //
 // LimbNtt.cpp includes this file once for each target, inside that target's
-// namespace, after NttLanes.h; it includes nothing itself.
+// namespace, after NttLanes_p.h; it includes nothing itself.
 
 template <class L, Limb P>
 struct Modular {

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cstddef>
 
-#include "numeric/limbs/Disjoint.h"
+#include "numeric/limbs/Disjoint_p.h"
 
 namespace limbs {
 

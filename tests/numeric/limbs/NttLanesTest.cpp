@@ -12,7 +12,7 @@
 #include <iterator>
 #include <vector>
 
-#include "numeric/limbs/NttLanes.h"
+#include "numeric/limbs/NttLanes_p.h"
 
 #ifdef KESTRANE_EIGHT_LANES
 namespace {

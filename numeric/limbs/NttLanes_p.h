@@ -1,9 +1,9 @@
+// Not the limbs' interface: internal to numeric/limbs/, it may change without notice.
 #pragma once
-// The lane types over which the transforms' kernels are written once; this
-// header is part of the transforms' implementation, not of the limbs'
-// interface. A lane type holds kCount points of a transform in a Vector and
-// kCount roots in a Root, which has the fields of NttRoot. Its operations
-// work lane by lane, modulo 2^64:
+// The lane types over which the transforms' kernels are written once. A lane
+// type holds kCount points of a transform in a Vector and kCount roots in a
+// Root, which has the fields of NttRoot. Its operations work lane by lane,
+// modulo 2^64:
 //   Load, Store            the points x[0..kCount)
 //   LoadFirst, StoreFirst  the first min(count, kCount) of them, count >= 1;
 //                          the other lanes load as zero and are not stored
