@@ -8,32 +8,10 @@
 
 #include "numeric/limbs/Disjoint_p.h"
 #include "numeric/limbs/NttLanes_p.h"
+#include "numeric/limbs/NttPrimes_p.h"
 
 namespace limbs {
 namespace {
-
-constexpr Limb P1 = 4611685941117976577ULL;
-constexpr Limb P2 = 4611685692009873409ULL;
-constexpr Limb P3 = 4611685606110527489ULL;
-
-constexpr Limb MultiplyMod(Limb x, Limb y, Limb m) { return static_cast<Limb>(static_cast<DoubleLimb>(x) * y % m); }
-constexpr Limb PowerMod(Limb base, Limb exponent, Limb m) {
-  Limb result = 1;
-  for (; exponent != 0; exponent >>= 1) {
-    if (exponent & 1) result = MultiplyMod(result, base, m);
-    base = MultiplyMod(base, base, m);
-  }
-  return result;
-}
-// A constant c < P with its quotient, for products by it as by a root.
-constexpr NttRoot ConstantOf(Limb c, Limb p) { return {c, static_cast<Limb>((static_cast<DoubleLimb>(c) << 64) / p)}; }
-
-// The constants of Garner's join: 1/P1 mod P2, 1/(P1 P2) mod P3, and
-// P1/(P1 P2) mod P3.
-constexpr Limb kInverseP1P2ModP3 = PowerMod(MultiplyMod(P1 % P3, P2 % P3, P3), P3 - 2, P3);
-constexpr NttRoot kJoinP2 = ConstantOf(PowerMod(P1 % P2, P2 - 2, P2), P2);
-constexpr NttRoot kJoinP3 = ConstantOf(kInverseP1P2ModP3, P3);
-constexpr NttRoot kJoinP3FromP2 = ConstantOf(MultiplyMod(P1 % P3, kInverseP1P2ModP3, P3), P3);
 
 // The kernels, written once over a lane type, compiled once for each target.
 namespace one_lane {
@@ -85,7 +63,7 @@ const NttKernels& KernelsFor(std::size_t n) {
 // Montgomery forms: the roots and the factor's scale.
 template <Limb P, Limb Generator>
 struct Prime {
-  using F = one_lane::Modular<OneLane, P>;
+  using F = one_lane::Modular<P>;
 
   // The root of Montgomery form m < P: as w * 2^64 = quotient * P + m, the
   // quotient is -m / P modulo 2^64.
@@ -135,9 +113,9 @@ struct Prime {
   // The scale of a factor's transform of n points (Prepare): 2^128 / n.
   static Limb FactorScale(std::size_t n) { return F::Multiply(Power(ToMontgomery(n % P), P - 2), F::kR2); }
 };
-using Prime1 = Prime<P1, 3>;
-using Prime2 = Prime<P2, 19>;
-using Prime3 = Prime<P3, 3>;
+using Prime1 = Prime<P1, kGenerator1>;
+using Prime2 = Prime<P2, kGenerator2>;
+using Prime3 = Prime<P3, kGenerator3>;
 
 // r[0..length) := the number whose coefficients, in base 2^64, have the
 // mixed-radix digits x1, x2, x3 (MixedRadixDigits). Coefficient i, below
@@ -183,9 +161,6 @@ bool UseNttVectorPath(bool on) {
   return NttVectorPath();
 }
 
-// At least 4, the block of the first and last two stages.
-std::size_t NttPoints(std::size_t productLength) { return std::bit_ceil(std::max<std::size_t>(productLength - 1, 4)); }
-
 NttRoots::NttRoots(std::size_t points, Limb* storage) : points_(points) {
   assert(points >= 4 && std::has_single_bit(points));
   // The storage is reused for the roots: the objects begin their lifetime
@@ -225,7 +200,7 @@ void NttFactor::SquareInto(Limb* r, Limb* work) const {
   JoinDigits(r, length, work, work + n_, work + 2 * n_);
 }
 void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
-  assert(an >= 1 && bn >= 1 && an + bn <= (std::size_t{1} << 32));
+  assert(an >= 1 && bn >= 1 && an + bn <= kNttLongestProduct);
   assert(Disjoint(r, an + bn, a, an) && Disjoint(r, an + bn, b, bn));
   // One block for the roots, b's transform and the product's work.
   const std::size_t points = NttPoints(an + bn);

@@ -3,11 +3,16 @@
 // three primes below 2^62, joined by the Chinese remainder theorem. Each
 // coefficient of the product's convolution is below min(an, bn) * 2^128,
 // far below the primes' product (about 2^186), so the product is exact.
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 
 #include "numeric/limbs/LimbVector.h"
 
 namespace limbs {
+
+// The longest product the transforms take, in limbs.
+inline constexpr std::size_t kNttLongestProduct = std::size_t{1} << 32;
 
 // Whether the transforms of 32 points or more run eight points at a time
 // (AVX-512, where the processor has it; on by default there). Both ways give
@@ -16,8 +21,12 @@ namespace limbs {
 bool NttVectorPath();
 bool UseNttVectorPath(bool on);
 
-// The transform length for products of productLength limbs.
-std::size_t NttPoints(std::size_t productLength);
+// The transform length for products of productLength limbs: the
+// convolution's productLength - 1 coefficients, at least 4, the block of the
+// first and last two stages.
+constexpr std::size_t NttPoints(std::size_t productLength) {
+  return std::bit_ceil(std::max<std::size_t>(productLength - 1, 4));
+}
 
 // A root of unity w < P with its quotient floor(w * 2^64 / P), which turns
 // a product by w into one high and two low multiplications.
@@ -72,8 +81,8 @@ class NttFactor {
 };
 
 // r[0..an+bn) := a[0..an) * b[0..bn); both lengths are at least 1 and
-// an + bn is at most 2^32; r overlaps neither operand; a and b may be the
-// same array.
+// an + bn is at most kNttLongestProduct; r overlaps neither operand; a and b
+// may be the same array.
 void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn);
 
 }  // namespace limbs
