@@ -74,16 +74,17 @@ class ChunkPowers {
  public:
   // Each long power is transformed once, and its square, the next power,
   // comes from that transform. As 10^19 < 2^64, powers[k] has at most 2^k
-  // limbs, and its products with high parts fit 2^(k+1) points. work has
-  // room for the longest product's working space.
+  // limbs, and its products with high parts and its square fit a factor for
+  // products of 2^(k+1) limbs. work has room for the longest product's
+  // working space.
   ChunkPowers(std::size_t highest, std::size_t workLimbs) {
-    const std::size_t points = std::size_t{2} << highest;
+    const std::size_t points = NttPoints(std::size_t{2} << highest);
     const std::size_t rootLimbs = NttRoots::StorageLimbs(points);
-    // The factors' transforms: 3 * 2^(k+1) limbs for each k, fewer than
-    // 3 * 2^(highest+2) in all.
-    store_.resize(rootLimbs + 3 * 2 * points + workLimbs);
+    std::size_t factorLimbs = 0;
+    for (std::size_t k = 0; k <= highest; ++k) factorLimbs += NttFactor::StorageLimbs(std::size_t{2} << k);
+    store_.resize(rootLimbs + factorLimbs + workLimbs);
     Limb* next = store_.data() + rootLimbs;
-    work_ = next + 3 * 2 * points;
+    work_ = next + factorLimbs;
     powers_.push_back(LimbVector{kChunkBase});
     for (;;) {
       const LimbVector& last = powers_.back();
@@ -92,6 +93,7 @@ class ChunkPowers {
         if (!roots_) roots_.emplace(points, store_.data());
         factors_.emplace_back(*roots_, last.data(), last.size(), 2 * last.size(), next);
         next += NttFactor::StorageLimbs(2 * last.size());
+        assert(next <= work_);
       }
       if (powers_.size() > highest) break;
       LimbVector square(2 * last.size());
@@ -109,7 +111,7 @@ class ChunkPowers {
   Limb* Work() { return work_; }
 
   // r[0..an + |powers[k]|) := a[0..an) * powers[k], for an <= |powers[k]|,
-  // with work[0..3 * 2^(k+1)) for the transform's residues.
+  // with work[0..NttFactor::WorkLimbs(2^(k+1))) for the transform's residues.
   void Multiply(Limb* r, const Limb* a, std::size_t an, std::size_t k, Limb* work) const {
     const LimbVector& power = powers_[k];
     const std::size_t firstFactor = powers_.size() - factors_.size();
@@ -135,7 +137,7 @@ class ChunkPowers {
 std::size_t ReadWork(std::size_t count) {
   if (count <= kDirectChunks) return 0;
   const std::size_t lowCount = LowChunks(count);
-  return count + std::max({ReadWork(lowCount), ReadWork(count - lowCount), 3 * 2 * lowCount});
+  return count + std::max({ReadWork(lowCount), ReadWork(count - lowCount), NttFactor::WorkLimbs(2 * lowCount)});
 }
 
 // out[0..) := the value of chunks[0..count), in count limbs at most; gives

@@ -122,6 +122,7 @@ using Prime3 = Prime<P3, kGenerator3>;
 // 2^186, is added at limb i into a three-limb running sum whose low limb is
 // then final.
 void JoinDigits(Limb* r, std::size_t length, const Limb* x1, const Limb* x2, const Limb* x3) {
+  assert(length >= 1);
   const DoubleLimb p1p2 = static_cast<DoubleLimb>(P1) * P2;
   const Limb p1p2Low = static_cast<Limb>(p1p2);
   const Limb p1p2High = static_cast<Limb>(p1p2 >> 64);
@@ -167,7 +168,7 @@ NttRoots::NttRoots(std::size_t points, Limb* storage) : points_(points) {
   // here, before any is read.
   static_assert(sizeof(NttRoot) == 2 * sizeof(Limb) && alignof(NttRoot) == alignof(Limb));
   NttRoot* tables = reinterpret_cast<NttRoot*>(storage);
-  std::uninitialized_default_construct_n(tables, 6 * points);
+  std::uninitialized_default_construct_n(tables, kTables * points);
   Prime1::RootTables(tables, tables + points, points);
   Prime2::RootTables(tables + 2 * points, tables + 3 * points, points);
   Prime3::RootTables(tables + 4 * points, tables + 5 * points, points);
@@ -185,8 +186,9 @@ NttFactor::NttFactor(const NttRoots& roots, const Limb* b, std::size_t bn, std::
 
 void NttFactor::MultiplyInto(Limb* r, const Limb* a, std::size_t an, Limb* work) const {
   assert(an >= 1 && an + bn_ <= productLength_);
-  assert(Disjoint(r, an + bn_, a, an) && Disjoint<Limb>(r, an + bn_, transforms_, 3 * n_));
-  assert(Disjoint<Limb>(r, an + bn_, work, WorkLimbs()) && Disjoint<Limb>(a, an, work, WorkLimbs()));
+  assert(Disjoint(r, an + bn_, a, an) && Disjoint<Limb>(r, an + bn_, transforms_, StorageLimbs(productLength_)));
+  assert(Disjoint<Limb>(r, an + bn_, work, WorkLimbs(productLength_)) &&
+         Disjoint<Limb>(a, an, work, WorkLimbs(productLength_)));
   const std::size_t length = an + bn_;
   KernelsFor(n_).productDigits(work, n_, a, an, transforms_, roots_, length - 1);
   JoinDigits(r, length, work, work + n_, work + 2 * n_);
@@ -194,7 +196,8 @@ void NttFactor::MultiplyInto(Limb* r, const Limb* a, std::size_t an, Limb* work)
 
 void NttFactor::SquareInto(Limb* r, Limb* work) const {
   assert(2 * bn_ <= productLength_);
-  assert(Disjoint<Limb>(r, 2 * bn_, work, WorkLimbs()) && Disjoint<Limb>(r, 2 * bn_, transforms_, 3 * n_));
+  assert(Disjoint<Limb>(r, 2 * bn_, work, WorkLimbs(productLength_)) &&
+         Disjoint<Limb>(r, 2 * bn_, transforms_, StorageLimbs(productLength_)));
   const std::size_t length = 2 * bn_;
   KernelsFor(n_).squareDigits(work, n_, transforms_, roots_, length - 1);
   JoinDigits(r, length, work, work + n_, work + 2 * n_);
@@ -206,7 +209,7 @@ void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::siz
   const std::size_t points = NttPoints(an + bn);
   const std::size_t rootLimbs = NttRoots::StorageLimbs(points);
   const std::size_t factorLimbs = NttFactor::StorageLimbs(an + bn);
-  LimbVector storage(rootLimbs + 2 * factorLimbs);
+  LimbVector storage(rootLimbs + factorLimbs + NttFactor::WorkLimbs(an + bn));
   const NttRoots roots(points, storage.data());
   const NttFactor factor(roots, b, bn, an + bn, storage.data() + rootLimbs);
   factor.MultiplyInto(r, a, an, storage.data() + rootLimbs + factorLimbs);

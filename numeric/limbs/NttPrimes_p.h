@@ -6,6 +6,7 @@
 
 namespace limbs {
 
+static_assert(kNttPrimes == 3);
 constexpr Limb P1 = 4611685941117976577ULL;
 constexpr Limb P2 = 4611685692009873409ULL;
 constexpr Limb P3 = 4611685606110527489ULL;
