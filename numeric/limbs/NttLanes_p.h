@@ -18,6 +18,7 @@
 // KESTRANE_EIGHT_LANES_BEGIN and KESTRANE_EIGHT_LANES_END, and runs only
 // where the processor has it.
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 
 #include "numeric/limbs/LimbNtt.h"
@@ -44,8 +45,14 @@ struct OneLane {
 
   static Vector Load(const Limb* x) { return *x; }
   static void Store(Limb* x, Vector v) { *x = v; }
-  static Vector LoadFirst(const Limb* x, std::size_t) { return *x; }
-  static void StoreFirst(Limb* x, Vector v, std::size_t) { *x = v; }
+  static Vector LoadFirst(const Limb* x, [[maybe_unused]] std::size_t count) {
+    assert(count >= 1);
+    return *x;
+  }
+  static void StoreFirst(Limb* x, Vector v, [[maybe_unused]] std::size_t count) {
+    assert(count >= 1);
+    *x = v;
+  }
   static Vector Splat(Limb c) { return c; }
   static Vector Add(Vector x, Vector y) { return x + y; }
   static Vector Subtract(Vector x, Vector y) { return x - y; }
@@ -154,6 +161,7 @@ struct EightLanes {
   // for an uninitialized one.
   static constexpr __mmask8 kAll = 0xff;
   static __mmask8 FirstLanes(std::size_t count) {
+    assert(count >= 1);
     return count >= kCount ? kAll : static_cast<__mmask8>((1u << count) - 1);
   }
   static Vector ShiftDown32(Vector x) { return _mm512_maskz_srli_epi64(kAll, x, 32); }

@@ -95,7 +95,9 @@ inline void BackwardFirstStages(Vector v[4], const Root& w4) {
 
 // ---- Passes ----
 
-// The operand at a[i..i + kCount), below 2P, zero from a[an] on.
+// The operand at a[i..i + kCount), below 2P, zero from a[an] on. A limb can
+// exceed 4P: one Reduce2 brings it below 2^64 - 2P, the second below 2P, as
+// P > 2^64 / 6.
 template <class F>
 inline Vector Input(const Limb* a, std::size_t an, std::size_t i) {
   return i < an ? F::Reduce2(F::Reduce2(Lanes::LoadFirst(a + i, an - i))) : Lanes::Splat(0);
@@ -112,7 +114,7 @@ void ReadInput(Limb* x, std::size_t n, const Limb* a, std::size_t an) {
 // upper half zero its sums and differences are its inputs.
 template <class F>
 void FirstStage(Limb* x, std::size_t h, const Limb* a, std::size_t an, const NttRoot* roots) {
-  assert(h % Lanes::kCount == 0);
+  assert(an <= h && h % Lanes::kCount == 0);
   for (std::size_t j = 0; j < h; j += Lanes::kCount) {
     const auto u = Input<F>(a, an, j);
     Lanes::Store(x + j, u);
@@ -125,7 +127,7 @@ void FirstStage(Limb* x, std::size_t h, const Limb* a, std::size_t an, const Ntt
 template <class F>
 void FirstPass(Limb* x, std::size_t h, const Limb* a, std::size_t an, const NttRoot* roots) {
   const std::size_t q = h / 2;
-  assert(q % Lanes::kCount == 0);
+  assert(an <= h && q % Lanes::kCount == 0);
   for (std::size_t j = 0; j < q; j += Lanes::kCount) {
     const auto a0 = Input<F>(a, an, j);
     const auto a1 = Input<F>(a, an, j + q);
@@ -151,16 +153,17 @@ void ForwardStage(Limb* x, std::size_t h, const NttRoot* roots) {
   }
 }
 
-// A pass of radix-4 butterflies on x[0..n) whose runs hold half the lanes
-// of Halves, a lane type with halves (a parameter, so that the other lane
-// types never compile it): a block of four runs takes the roots at
-// roots1..3, every block the same ones, and two blocks run at a time, one in
-// each half. n is a multiple of 4 * kCount.
+// A pass of radix-4 butterflies on x[0..n) whose runs of run points hold
+// half the lanes of Halves, a lane type with halves (a parameter, so that
+// the other lane types never compile it): a block of four runs takes the
+// roots at roots1..3, every block the same ones, and two blocks run at a
+// time, one in each half. n is a multiple of 4 * kCount.
 template <class F, bool kForward, class Halves>
-void ShortRunsPass(Limb* x, std::size_t n, const NttRoot* roots1, const NttRoot* roots2, const NttRoot* roots3) {
-  constexpr std::size_t run = Halves::kCount / 2;
-  constexpr std::size_t block = 4 * run;
-  assert(n % (4 * Halves::kCount) == 0);
+void ShortRunsPass(Limb* x, std::size_t n, [[maybe_unused]] std::size_t run, const NttRoot* roots1,
+                   const NttRoot* roots2, const NttRoot* roots3) {
+  constexpr std::size_t kRun = Halves::kCount / 2;
+  constexpr std::size_t block = 4 * kRun;
+  assert(2 * run == Halves::kCount && n % (4 * Halves::kCount) == 0);
   const auto w1 = Halves::HalfRoots(roots1);
   const auto w2 = Halves::HalfRoots(roots2);
   const auto w3 = Halves::HalfRoots(roots3);
@@ -168,13 +171,13 @@ void ShortRunsPass(Limb* x, std::size_t n, const NttRoot* roots1, const NttRoot*
     Limb* low = x + s;
     Limb* high = low + block;
     Vector v[4];
-    for (std::size_t k = 0; k < 4; ++k) v[k] = Halves::LoadHalves(low + k * run, high + k * run);
+    for (std::size_t k = 0; k < 4; ++k) v[k] = Halves::LoadHalves(low + k * kRun, high + k * kRun);
     if constexpr (kForward) {
       ForwardButterflies<F>(v, w1, w2, w3);
     } else {
       BackwardButterflies<F>(v, w1, w2, w3);
     }
-    for (std::size_t k = 0; k < 4; ++k) Halves::StoreHalves(low + k * run, high + k * run, v[k]);
+    for (std::size_t k = 0; k < 4; ++k) Halves::StoreHalves(low + k * kRun, high + k * kRun, v[k]);
   }
 }
 
@@ -183,7 +186,7 @@ template <class F>
 void ForwardPass(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) {
   const std::size_t q = h / 2;
   if constexpr (Lanes::kCount > 1) {
-    if (2 * q == Lanes::kCount) return ShortRunsPass<F, true, Lanes>(x, n, roots + h, roots + h + q, roots + q);
+    if (2 * q == Lanes::kCount) return ShortRunsPass<F, true, Lanes>(x, n, q, roots + h, roots + h + q, roots + q);
   }
   assert(q % Lanes::kCount == 0);
   for (std::size_t s = 0; s < n; s += 2 * h) {
@@ -201,6 +204,7 @@ void ForwardPass(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) {
 // half-size 4.
 template <class F>
 void ForwardPasses(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) {
+  assert(std::has_single_bit(h) && std::countr_zero(h) % 2 == 1);
   for (; h >= 4; h /= 4) ForwardPass<F>(x, n, h, roots);
 }
 
@@ -208,7 +212,9 @@ void ForwardPasses(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) 
 template <class F>
 void BackwardPass(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) {
   if constexpr (Lanes::kCount > 1) {
-    if (2 * h == Lanes::kCount) return ShortRunsPass<F, false, Lanes>(x, n, roots + h, roots + 2 * h, roots + 3 * h);
+    if (2 * h == Lanes::kCount) {
+      return ShortRunsPass<F, false, Lanes>(x, n, h, roots + h, roots + 2 * h, roots + 3 * h);
+    }
   }
   assert(h % Lanes::kCount == 0);
   for (std::size_t s = 0; s < n; s += 4 * h) {
@@ -241,6 +247,7 @@ void BackwardLastStage(Limb* x, std::size_t h, const NttRoot* roots) {
 // operands do, the first stage (or pass of two) reads a itself.
 template <class F>
 void TransformUpperStages(Limb* x, std::size_t n, const Limb* a, std::size_t an, const NttRoot* roots) {
+  assert(std::has_single_bit(n));
   const std::size_t h = n / 2;
   const bool oddStage = std::countr_zero(n) % 2 == 1;
   if (an <= h && oddStage) {
@@ -330,9 +337,16 @@ using Field2 = Modular<P2>;
 using Field3 = Modular<P3>;
 
 // The residues x1, x2, x3 of coefficients 0..count modulo P1, P2, P3 (each
-// below four times its prime) := their mixed-radix digits r1 < P1, v2 < P2,
-// v3 < P3, each coefficient being r1 + P1 v2 + P1 P2 v3 (Garner).
-void MixedRadixDigits(Limb* x1, Limb* x2, Limb* x3, std::size_t count) {
+// below four times its prime), in x[0..n), x[n..2n) and x[2n..3n), count <= n,
+// := their mixed-radix digits r1 < P1, v2 < P2, v3 < P3, each coefficient
+// being r1 + P1 v2 + P1 P2 v3 (Garner). As r1 < P1 < 2 P3 < 2 P2, one
+// Reduce1 brings r1 below P2 (or P3), so that it comes off r2 + P2 (or
+// r3 + P3) without wrapping.
+void MixedRadixDigits(Limb* x, std::size_t n, std::size_t count) {
+  assert(count <= n);
+  Limb* x1 = x;
+  Limb* x2 = x + n;
+  Limb* x3 = x + 2 * n;
   const auto c2 = Lanes::SplatRoot(kJoinP2);
   const auto c3 = Lanes::SplatRoot(kJoinP3);
   const auto c32 = Lanes::SplatRoot(kJoinP3FromP2);
@@ -370,7 +384,7 @@ void ProductDigits(Limb* x, std::size_t n, const Limb* a, std::size_t an, const 
   Convolve<Field1>(x, n, a, an, transforms, roots.Of(0), roots.Of(0) + m);
   Convolve<Field2>(x + n, n, a, an, transforms + n, roots.Of(1), roots.Of(1) + m);
   Convolve<Field3>(x + 2 * n, n, a, an, transforms + 2 * n, roots.Of(2), roots.Of(2) + m);
-  MixedRadixDigits(x, x + n, x + 2 * n, digits);
+  MixedRadixDigits(x, n, digits);
 }
 
 // The same for the square of the factor.
@@ -379,5 +393,5 @@ void SquareDigits(Limb* x, std::size_t n, const Limb* transforms, const NttRoots
   ConvolveSquare<Field1>(x, n, transforms, roots.Of(0) + m);
   ConvolveSquare<Field2>(x + n, n, transforms + n, roots.Of(1) + m);
   ConvolveSquare<Field3>(x + 2 * n, n, transforms + 2 * n, roots.Of(2) + m);
-  MixedRadixDigits(x, x + n, x + 2 * n, digits);
+  MixedRadixDigits(x, n, digits);
 }
