@@ -5,6 +5,7 @@
 #include <cassert>
 #include <optional>
 
+#include "numeric/limbs/LimbArithmetic_p.h"
 #include "numeric/limbs/LimbMultiply.h"
 #include "numeric/limbs/LimbNtt.h"
 
@@ -21,10 +22,6 @@ constexpr std::size_t kFactorThreshold = 250;
 
 // Below '0', c - '0' wraps around to a large value: one comparison tests both ends.
 bool IsDigit(char16_t c) { return static_cast<char16_t>(c - u'0') <= 9; }
-
-void Trim(LimbVector& v) {
-  while (!v.empty() && v.back() == 0) v.pop_back();
-}
 
 Limb ChunkValue(const char16_t* digits, std::size_t count) {
   Limb value = 0;
@@ -50,12 +47,7 @@ Limb WholeChunkValue(const char16_t* digits) {
 std::size_t ReadDirect(Limb* out, const Limb* chunks, std::size_t count) {
   std::size_t length = 0;
   for (std::size_t i = count; i-- > 0;) {
-    Limb carry = chunks[i];
-    for (std::size_t j = 0; j < length; ++j) {
-      const DoubleLimb t = static_cast<DoubleLimb>(out[j]) * kChunkBase + carry;
-      out[j] = static_cast<Limb>(t);
-      carry = static_cast<Limb>(t >> 64);
-    }
+    const Limb carry = MultiplyByLimb(out, out, length, kChunkBase, chunks[i]);
     if (carry != 0) out[length++] = carry;
   }
   return length;
@@ -102,7 +94,7 @@ class ChunkPowers {
       } else {
         MultiplyLimbs(square.data(), last.data(), last.size(), last.data(), last.size());
       }
-      Trim(square);
+      square.resize(TrimmedLength(square.data(), square.size()));
       powers_.push_back(std::move(square));
     }
   }
@@ -159,16 +151,11 @@ std::size_t Read(Limb* out, const Limb* chunks, std::size_t count, const ChunkPo
   powers.Multiply(out, high, highLength, k, work + count);
   // low < 10^(19 * 2^k) has at most as many limbs as the power, and
   // out + low fits.
-  std::size_t length = highLength + powers.Limbs(k);
-  Limb carry = 0;
-  for (std::size_t i = 0; i < lowLength; ++i) {
-    const DoubleLimb t = static_cast<DoubleLimb>(out[i]) + low[i] + carry;
-    out[i] = static_cast<Limb>(t);
-    carry = static_cast<Limb>(t >> 64);
-  }
-  for (std::size_t i = lowLength; carry != 0; ++i) carry = ++out[i] == 0;
-  while (length > 0 && out[length - 1] == 0) --length;
-  return length;
+  const std::size_t length = highLength + powers.Limbs(k);
+  [[maybe_unused]] const Limb carry =
+      PropagateCarry(out + lowLength, length - lowLength, AddInPlace(out, low, lowLength));
+  assert(carry == 0);
+  return TrimmedLength(out, length);
 }
 
 }  // namespace

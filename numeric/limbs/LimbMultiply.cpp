@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "numeric/limbs/Disjoint_p.h"
+#include "numeric/limbs/LimbArithmetic_p.h"
 #include "numeric/limbs/LimbNtt.h"
 
 namespace limbs {
@@ -13,64 +14,9 @@ namespace {
 // Below this many limbs in the shorter operand the schoolbook product wins.
 constexpr std::size_t kKaratsubaThreshold = 24;
 
-// r[0..n) := a[0..n) * b; gives the carry out.
-Limb MultiplyByLimb(Limb* r, const Limb* a, std::size_t n, Limb b) {
-  Limb carry = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const DoubleLimb t = static_cast<DoubleLimb>(a[i]) * b + carry;
-    r[i] = static_cast<Limb>(t);
-    carry = static_cast<Limb>(t >> 64);
-  }
-  return carry;
-}
-
-// r[0..n) += a[0..n) * b; gives the carry out.
-Limb AddMultiplyByLimb(Limb* r, const Limb* a, std::size_t n, Limb b) {
-  Limb carry = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const DoubleLimb t = static_cast<DoubleLimb>(a[i]) * b + r[i] + carry;
-    r[i] = static_cast<Limb>(t);
-    carry = static_cast<Limb>(t >> 64);
-  }
-  return carry;
-}
-
-// r[0..n) += a[0..n); gives the carry out.
-Limb AddInPlace(Limb* r, const Limb* a, std::size_t n) {
-  Limb carry = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const DoubleLimb t = static_cast<DoubleLimb>(r[i]) + a[i] + carry;
-    r[i] = static_cast<Limb>(t);
-    carry = static_cast<Limb>(t >> 64);
-  }
-  return carry;
-}
-
-// r[0..n) -= a[0..n); gives the borrow out.
-Limb SubtractInPlace(Limb* r, const Limb* a, std::size_t n) {
-  Limb borrow = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Limb x = r[i];
-    const Limb d = x - a[i] - borrow;
-    borrow = (x < a[i]) || (x - a[i] < borrow);
-    r[i] = d;
-  }
-  return borrow;
-}
-
-// r[0..n) += carry, the carry running up; gives the carry out.
-Limb PropagateCarry(Limb* r, std::size_t n, Limb carry) {
-  for (std::size_t i = 0; i < n && carry != 0; ++i) {
-    r[i] += carry;
-    carry = r[i] < carry;
-  }
-  return carry;
-}
-
 // d[0..n) := |x[0..n) - y[0..yn)| with yn <= n; true when x < y.
 bool AbsoluteDifference(Limb* d, const Limb* x, std::size_t n, const Limb* y, std::size_t yn) {
-  std::size_t top = n;
-  while (top > yn && x[top - 1] == 0) --top;
+  const std::size_t top = yn + TrimmedLength(x + yn, n - yn);
   bool negative = false;
   if (top == yn) {
     std::size_t i = yn;
@@ -92,7 +38,7 @@ bool AbsoluteDifference(Limb* d, const Limb* x, std::size_t n, const Limb* y, st
 }
 
 void Schoolbook(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
-  r[an] = MultiplyByLimb(r, a, an, b[0]);
+  r[an] = MultiplyByLimb(r, a, an, b[0], 0);
   for (std::size_t j = 1; j < bn; ++j) r[an + j] = AddMultiplyByLimb(r + j, a, an, b[j]);
 }
 
