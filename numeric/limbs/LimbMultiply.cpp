@@ -16,6 +16,7 @@ constexpr std::size_t kKaratsubaThreshold = 24;
 
 // d[0..n) := |x[0..n) - y[0..yn)| with yn <= n; true when x < y.
 bool AbsoluteDifference(Limb* d, const Limb* x, std::size_t n, const Limb* y, std::size_t yn) {
+  assert(yn <= n);
   const std::size_t top = yn + TrimmedLength(x + yn, n - yn);
   bool negative = false;
   if (top == yn) {
@@ -47,6 +48,7 @@ void MultiplyWithScratch(Limb* r, const Limb* a, std::size_t an, const Limb* b, 
 // an >= bn, and bn is at most half of an (rounded up): the product is built
 // from bn-limb slices of a.
 void MultiplyBySlices(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
+  assert(an >= bn && 2 * bn <= an + 1);
   MultiplyWithScratch(r, a, bn, b, bn, scratch);
   Limb* slice = scratch;
   for (std::size_t offset = bn; offset < an; offset += bn) {
@@ -61,6 +63,7 @@ void MultiplyBySlices(Limb* r, const Limb* a, std::size_t an, const Limb* b, std
 // an >= bn > ceil(an / 2). With a = a1 B^m + a0 and b = b1 B^m + b0:
 // a0 b1 + a1 b0 = a0 b0 + a1 b1 - (a0 - a1)(b0 - b1).
 void Karatsuba(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
+  assert(an >= bn && 2 * bn > an + 1);
   const std::size_t m = (an + 1) / 2;
   const std::size_t ah = an - m;
   const std::size_t bh = bn - m;
@@ -91,6 +94,7 @@ void Karatsuba(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_
 
 // an >= bn >= 1.
 void MultiplyWithScratch(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
+  assert(an >= bn && bn >= 1);
   if (bn < kKaratsubaThreshold) {
     Schoolbook(r, a, an, b, bn);
   } else if (bn >= kNttThreshold) {
@@ -102,6 +106,14 @@ void MultiplyWithScratch(Limb* r, const Limb* a, std::size_t an, const Limb* b, 
   }
 }
 
+// The scratch of MultiplyWithScratch on an >= bn limbs. Karatsuba on n
+// limbs keeps 4m limbs (m = ceil(n / 2)) for the differences and the middle
+// product, then the more of its products' scratch and the middle sum's
+// 2m + 1; MultiplyBySlices keeps 2bn <= n + 1 beyond that of its products of
+// bn limbs. So S(n) <= 4m + max(S(m), 2m + 1), below 4n + 4 log2(n + 1) and
+// within 6n + 64.
+std::size_t ScratchLimbs(std::size_t an) { return 6 * an + 64; }
+
 }  // namespace
 
 void MultiplyLimbs(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
@@ -112,7 +124,7 @@ void MultiplyLimbs(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::s
     std::swap(an, bn);
   }
   LimbVector scratch;
-  if (bn >= kKaratsubaThreshold && bn < kNttThreshold) scratch.resize(6 * an + 64);
+  if (bn >= kKaratsubaThreshold && bn < kNttThreshold) scratch.resize(ScratchLimbs(an));
   MultiplyWithScratch(r, a, an, b, bn, scratch.data());
 }
 
