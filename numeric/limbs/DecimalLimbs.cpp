@@ -8,6 +8,7 @@
 #include "numeric/limbs/LimbArithmetic_p.h"
 #include "numeric/limbs/LimbMultiply.h"
 #include "numeric/limbs/LimbNtt.h"
+#include "numeric/limbs/LimbThresholds_p.h"
 
 namespace limbs {
 namespace {
@@ -16,9 +17,6 @@ constexpr std::size_t kChunkDigits = 19;
 constexpr Limb kChunkBase = 10000000000000000000ULL;  // 10^19
 // Runs of at most this many chunks are read one chunk at a time.
 constexpr std::size_t kDirectChunks = 32;
-// From powers of this many limbs on, multiplying by a transform prepared once
-// beats Karatsuba (which the one-off transform beats only from kNttThreshold).
-constexpr std::size_t kFactorThreshold = 250;
 
 // Below '0', c - '0' wraps around to a large value: one comparison tests both ends.
 bool IsDigit(char16_t c) { return static_cast<char16_t>(c - u'0') <= 9; }

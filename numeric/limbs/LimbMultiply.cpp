@@ -7,12 +7,10 @@
 #include "numeric/limbs/Disjoint_p.h"
 #include "numeric/limbs/LimbArithmetic_p.h"
 #include "numeric/limbs/LimbNtt.h"
+#include "numeric/limbs/LimbThresholds_p.h"
 
 namespace limbs {
 namespace {
-
-// Below this many limbs in the shorter operand the schoolbook product wins.
-constexpr std::size_t kKaratsubaThreshold = 24;
 
 // d[0..n) := |x[0..n) - y[0..yn)| with yn <= n; true when x < y.
 bool AbsoluteDifference(Limb* d, const Limb* x, std::size_t n, const Limb* y, std::size_t yn) {
