@@ -5,8 +5,10 @@
 #include <cassert>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "numeric/limbs/Disjoint_p.h"
+#include "numeric/limbs/NttKernels_p.h"
 #include "numeric/limbs/NttLanes_p.h"
 #include "numeric/limbs/NttPrimes_p.h"
 
@@ -40,23 +42,30 @@ bool vectorPath = EightLanesSupported();
 
 // The kernels of one target, chosen for each factor, product and square.
 struct NttKernels {
+  NttKernelSet set;
   decltype(&one_lane::PrepareFactor) prepareFactor;
   decltype(&one_lane::ProductDigits) productDigits;
   decltype(&one_lane::SquareDigits) squareDigits;
 };
-constexpr NttKernels kOneLane{one_lane::PrepareFactor, one_lane::ProductDigits, one_lane::SquareDigits};
+constexpr NttKernels kOneLane{NttKernelSet::kOneLane, one_lane::PrepareFactor, one_lane::ProductDigits,
+                              one_lane::SquareDigits};
 #ifdef KESTRANE_EIGHT_LANES
-constexpr NttKernels kEightLanes{eight_lanes::PrepareFactor, eight_lanes::ProductDigits, eight_lanes::SquareDigits};
+constexpr NttKernels kEightLanes{NttKernelSet::kEightLanes, eight_lanes::PrepareFactor, eight_lanes::ProductDigits,
+                                 eight_lanes::SquareDigits};
 #endif
 
-// The kernels for transforms of n points: eight lanes where they are on and
-// the transform is long enough for them.
-const NttKernels& KernelsFor(std::size_t n) {
+NttRecord record;  // since it was last taken
+
+// The kernels for a step on transforms of n points, noted in the record:
+// eight lanes where they are on and the transform is long enough for them.
+const NttKernels& KernelsFor(std::size_t n, NttStep step) {
+  const NttKernels* kernels = &kOneLane;
 #ifdef KESTRANE_EIGHT_LANES
-  if (vectorPath && n >= eight_lanes::kSmallestTransform) return kEightLanes;
+  if (vectorPath && n >= eight_lanes::kSmallestTransform) kernels = &kEightLanes;
 #endif
   (void)n;
-  return kOneLane;
+  record.Note(kernels->set, step);
+  return *kernels;
 }
 
 // The set-up arithmetic of the transforms modulo P, one value at a time, on
@@ -153,6 +162,8 @@ bool NttVectorPath() {
 #endif
 }
 
+NttRecord TakeNttRecord() { return std::exchange(record, NttRecord{}); }
+
 bool UseNttVectorPath(bool on) {
 #ifdef KESTRANE_EIGHT_LANES
   vectorPath = on && EightLanesSupported();
@@ -181,7 +192,7 @@ NttFactor::NttFactor(const NttRoots& roots, const Limb* b, std::size_t bn, std::
   assert(n_ <= roots.Points());
   assert(Disjoint<Limb>(storage, StorageLimbs(productLength), b, bn));
   const Limb scales[3] = {Prime1::FactorScale(n_), Prime2::FactorScale(n_), Prime3::FactorScale(n_)};
-  KernelsFor(n_).prepareFactor(storage, n_, b, bn, roots, scales);
+  KernelsFor(n_, NttStep::kFactor).prepareFactor(storage, n_, b, bn, roots, scales);
 }
 
 void NttFactor::MultiplyInto(Limb* r, const Limb* a, std::size_t an, Limb* work) const {
@@ -190,7 +201,7 @@ void NttFactor::MultiplyInto(Limb* r, const Limb* a, std::size_t an, Limb* work)
   assert(Disjoint<Limb>(r, an + bn_, work, WorkLimbs(productLength_)) &&
          Disjoint<Limb>(a, an, work, WorkLimbs(productLength_)));
   const std::size_t length = an + bn_;
-  KernelsFor(n_).productDigits(work, n_, a, an, transforms_, roots_, length - 1);
+  KernelsFor(n_, NttStep::kProduct).productDigits(work, n_, a, an, transforms_, roots_, length - 1);
   JoinDigits(r, length, work, work + n_, work + 2 * n_);
 }
 
@@ -199,7 +210,7 @@ void NttFactor::SquareInto(Limb* r, Limb* work) const {
   assert(Disjoint<Limb>(r, 2 * bn_, work, WorkLimbs(productLength_)) &&
          Disjoint<Limb>(r, 2 * bn_, transforms_, StorageLimbs(productLength_)));
   const std::size_t length = 2 * bn_;
-  KernelsFor(n_).squareDigits(work, n_, transforms_, roots_, length - 1);
+  KernelsFor(n_, NttStep::kSquare).squareDigits(work, n_, transforms_, roots_, length - 1);
   JoinDigits(r, length, work, work + n_, work + 2 * n_);
 }
 void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
