@@ -34,8 +34,7 @@ constexpr std::size_t kSmallestTransform = 4 * Lanes::kCount;
 // The radix-4 butterfly of a forward pass: the points j, j + q, j + 2q,
 // j + 3q of a run, with the roots w_2h^j (w2), w_2h^(j+q) (w3) and w_h^j (w).
 template <class F>
-inline void ForwardButterflies(Vector v[4], const Root& w2, const Root& w3,
-                        const Root& w) {
+inline void ForwardButterflies(Vector v[4], const Root& w2, const Root& w3, const Root& w) {
   const auto a0 = F::Reduce2(Lanes::Add(v[0], v[2]));
   const auto a2 = F::MultiplyByRoot(F::Difference(v[0], v[2]), w2);
   const auto a1 = F::Reduce2(Lanes::Add(v[1], v[3]));
@@ -49,8 +48,7 @@ inline void ForwardButterflies(Vector v[4], const Root& w2, const Root& w3,
 // The radix-4 butterfly of a backward pass: the points j, j + h, j + 2h,
 // j + 3h, with the roots w_2h^j (w1), w_4h^j (w2) and w_4h^(j+h) (w3).
 template <class F>
-inline void BackwardButterflies(Vector v[4], const Root& w1, const Root& w2,
-                         const Root& w3) {
+inline void BackwardButterflies(Vector v[4], const Root& w1, const Root& w2, const Root& w3) {
   const auto x0 = F::Reduce2(v[0]);
   const auto t1 = F::MultiplyByRoot(v[1], w1);
   const auto x2 = F::Reduce2(v[2]);
@@ -192,7 +190,8 @@ void ForwardPass(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) {
   for (std::size_t s = 0; s < n; s += 2 * h) {
     Limb* y = x + s;
     for (std::size_t j = 0; j < q; j += Lanes::kCount) {
-      Vector v[4] = {Lanes::Load(y + j), Lanes::Load(y + j + q), Lanes::Load(y + j + 2 * q), Lanes::Load(y + j + 3 * q)};
+      Vector v[4] = {Lanes::Load(y + j), Lanes::Load(y + j + q), Lanes::Load(y + j + 2 * q),
+                     Lanes::Load(y + j + 3 * q)};
       ForwardButterflies<F>(v, Lanes::LoadRoots(roots + h + j), Lanes::LoadRoots(roots + h + j + q),
                             Lanes::LoadRoots(roots + q + j));
       for (std::size_t k = 0; k < 4; ++k) Lanes::Store(y + j + k * q, v[k]);
@@ -220,7 +219,8 @@ void BackwardPass(Limb* x, std::size_t n, std::size_t h, const NttRoot* roots) {
   for (std::size_t s = 0; s < n; s += 4 * h) {
     Limb* y = x + s;
     for (std::size_t j = 0; j < h; j += Lanes::kCount) {
-      Vector v[4] = {Lanes::Load(y + j), Lanes::Load(y + j + h), Lanes::Load(y + j + 2 * h), Lanes::Load(y + j + 3 * h)};
+      Vector v[4] = {Lanes::Load(y + j), Lanes::Load(y + j + h), Lanes::Load(y + j + 2 * h),
+                     Lanes::Load(y + j + 3 * h)};
       BackwardButterflies<F>(v, Lanes::LoadRoots(roots + h + j), Lanes::LoadRoots(roots + 2 * h + j),
                              Lanes::LoadRoots(roots + 3 * h + j));
       for (std::size_t k = 0; k < 4; ++k) Lanes::Store(y + j + k * h, v[k]);
@@ -378,8 +378,8 @@ void PrepareFactor(Limb* storage, std::size_t n, const Limb* b, std::size_t bn, 
 // x[0..3n) := the residues of the coefficients of a[0..an) times the factor
 // whose transforms are given, modulo the three primes, of which the first
 // digits are then turned into mixed-radix digits.
-void ProductDigits(Limb* x, std::size_t n, const Limb* a, std::size_t an, const Limb* transforms,
-                   const NttRoots& roots, std::size_t digits) {
+void ProductDigits(Limb* x, std::size_t n, const Limb* a, std::size_t an, const Limb* transforms, const NttRoots& roots,
+                   std::size_t digits) {
   const std::size_t m = roots.Points();
   Convolve<Field1>(x, n, a, an, transforms, roots.Of(0), roots.Of(0) + m);
   Convolve<Field2>(x + n, n, a, an, transforms + n, roots.Of(1), roots.Of(1) + m);
