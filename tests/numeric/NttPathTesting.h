@@ -33,8 +33,8 @@ class OnEachNttPath : public testing::TestWithParam<bool> {
     const bool vector = GetParam();
     TakeRecord();
     EXPECT_FALSE(ntt_paths::LeftPath(ran_, vector)) << "the scalar path ran the eight-lane kernels";
-    EXPECT_TRUE(ran_.Ran(ntt_paths::KernelsOf(vector))) << "no transform ran with the kernels of the "
-                                                         << ntt_paths::Name(vector) << " path";
+    EXPECT_TRUE(ran_.Ran(ntt_paths::KernelsOf(vector)))
+        << "no transform ran with the kernels of the " << ntt_paths::Name(vector) << " path";
     if (ntt_paths::RanOn(ran_, vector)) pathsRun[vector] = true;
   }
 
