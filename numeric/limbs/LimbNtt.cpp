@@ -31,12 +31,6 @@ using Lanes = EightLanes;
 }  // namespace eight_lanes
 KESTRANE_EIGHT_LANES_END
 
-// Run from a static initializer, which may come before the compiler's own
-// detection of the processor has run: hence the explicit one.
-bool EightLanesSupported() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
-}
 bool vectorPath = EightLanesSupported();
 #endif
 

@@ -169,6 +169,14 @@ struct EightLanes {
 };
 
 KESTRANE_EIGHT_LANES_END
+
+// Whether the processor has what EightLanes needs. It may run from a static
+// initializer, before the compiler's own detection of the processor has run:
+// hence the explicit one.
+inline bool EightLanesSupported() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+}
 #endif
 
 }  // namespace limbs
