@@ -185,7 +185,7 @@ NttFactor::NttFactor(const NttRoots& roots, const Limb* b, std::size_t bn, std::
   assert(bn >= 1 && bn <= productLength);
   assert(n_ <= roots.Points());
   assert(Disjoint<Limb>(storage, StorageLimbs(productLength), b, bn));
-  const Limb scales[3] = {Prime1::FactorScale(n_), Prime2::FactorScale(n_), Prime3::FactorScale(n_)};
+  const Limb scales[kNttPrimes] = {Prime1::FactorScale(n_), Prime2::FactorScale(n_), Prime3::FactorScale(n_)};
   KernelsFor(n_, NttStep::kFactor).prepareFactor(storage, n_, b, bn, roots, scales);
 }
 
