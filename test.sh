@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: first the normal build, then the
+# Builds everything and runs every test: first the normal build, with the
+# numeric tests again on an emulated processor without AVX-512, then the
 # whole suite again under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer, and last the bounded fuzz runs (fuzz/run.sh).
 set -euo pipefail
@@ -8,6 +9,23 @@ source "$root/scripts/setup.sh" tests
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKESTRANE_BENCHMARKS=ON >/dev/null
 ninja -C "$root/build"
 (cd "$root/build" && ctest --output-on-failure)
+
+# On a Nehalem, which has no AVX-512, an AVX-512 instruction outside the
+# vector path would kill the tests; no case may run on the vector path there,
+# and the scalar path's cases must run.
+for test in limbs/test_limbs hugeint/test_hugeint; do
+  log=$root/build/tests/numeric/$test.nehalem.log
+  # qemu-user does not honour RLIMIT_AS, which the exhausted-heap death test needs.
+  if ! qemu-x86_64 -cpu Nehalem "$root/build/tests/numeric/$test" \
+         --gtest_filter=-HugeWordStorageDeathTest.ExhaustedHeapKeepsTheRecord >"$log" 2>&1 ||
+     grep -q '^\[ RUN      \] .*/vector$' "$log" ||
+     ! grep -qx 'NTT paths run: scalar only (this processor has no AVX-512)' "$log"; then
+    tail -n 40 "$log"
+    echo "$(basename "$test") on an emulated Nehalem: FAILED (the whole output is in $log)"
+    exit 1
+  fi
+  echo "$(basename "$test") on an emulated Nehalem: $(grep -o '[0-9]* tests\? from .* ran' "$log"), scalar path only"
+done
 
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANE_SANITIZE=ON >/dev/null
 ninja -C "$root/build-asan"

@@ -3,7 +3,8 @@
 // EConvertError "Convert error" with the record as the failure leaves it
 // (untouched for an empty text, else the sign set and the value of the digits
 // before the first other character). Each text is parsed on each path of the
-// transforms that long texts reach, so the two agree bit for bit.
+// transforms that long texts reach, so the two agree bit for bit, and the
+// scalar path must run no eight-lane kernel.
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
@@ -69,7 +70,7 @@ void CheckParse(const rtl::UnicodeString& text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   paths = ntt_paths::Available();
-  std::fprintf(stderr, "%s\n", ntt_paths::Summary());
+  std::fprintf(stderr, "NTT paths to parse on: %s\n", ntt_paths::Describe(true, paths.size() > 1).c_str());
   return 0;
 }
 
@@ -78,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const bool vector : paths) {
     const ntt_paths::ScopedPath path(vector);
     CheckParse(text);
+    fuzz::Check(!ntt_paths::LeftPath(limbs::TakeNttRecord(), vector), "the scalar path ran the eight-lane kernels");
   }
   return 0;
 }

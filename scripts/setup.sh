@@ -10,8 +10,10 @@ set -euo pipefail
 program_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
 # The tests, benchmarks and fuzz targets: GoogleTest, Google Benchmark, GMP
 # (the reference), a virtual X server and its tools, xcb for the benchmark that
-# watches the real window, and clang for libFuzzer.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev xvfb xauth xdotool xclip libxcb1-dev clang)
+# watches the real window, clang for libFuzzer, and qemu-user for the numeric
+# tests on an emulated processor without AVX-512.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev xvfb xauth xdotool xclip libxcb1-dev clang
+               qemu-user)
 
 # install_missing <package...>: installs those that are not installed yet.
 install_missing() {

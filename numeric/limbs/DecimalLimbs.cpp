@@ -5,8 +5,10 @@
 #include <cassert>
 #include <optional>
 
+#include "numeric/limbs/LimbArithmetic_p.h"
 #include "numeric/limbs/LimbMultiply.h"
 #include "numeric/limbs/LimbNtt.h"
+#include "numeric/limbs/LimbThresholds_p.h"
 
 namespace limbs {
 namespace {
@@ -15,16 +17,9 @@ constexpr std::size_t kChunkDigits = 19;
 constexpr Limb kChunkBase = 10000000000000000000ULL;  // 10^19
 // Runs of at most this many chunks are read one chunk at a time.
 constexpr std::size_t kDirectChunks = 32;
-// From powers of this many limbs on, multiplying by a transform prepared once
-// beats Karatsuba (which the one-off transform beats only from kNttThreshold).
-constexpr std::size_t kFactorThreshold = 250;
 
 // Below '0', c - '0' wraps around to a large value: one comparison tests both ends.
 bool IsDigit(char16_t c) { return static_cast<char16_t>(c - u'0') <= 9; }
-
-void Trim(LimbVector& v) {
-  while (!v.empty() && v.back() == 0) v.pop_back();
-}
 
 Limb ChunkValue(const char16_t* digits, std::size_t count) {
   Limb value = 0;
@@ -50,12 +45,7 @@ Limb WholeChunkValue(const char16_t* digits) {
 std::size_t ReadDirect(Limb* out, const Limb* chunks, std::size_t count) {
   std::size_t length = 0;
   for (std::size_t i = count; i-- > 0;) {
-    Limb carry = chunks[i];
-    for (std::size_t j = 0; j < length; ++j) {
-      const DoubleLimb t = static_cast<DoubleLimb>(out[j]) * kChunkBase + carry;
-      out[j] = static_cast<Limb>(t);
-      carry = static_cast<Limb>(t >> 64);
-    }
+    const Limb carry = MultiplyByLimb(out, out, length, kChunkBase, chunks[i]);
     if (carry != 0) out[length++] = carry;
   }
   return length;
@@ -74,16 +64,17 @@ class ChunkPowers {
  public:
   // Each long power is transformed once, and its square, the next power,
   // comes from that transform. As 10^19 < 2^64, powers[k] has at most 2^k
-  // limbs, and its products with high parts fit 2^(k+1) points. work has
-  // room for the longest product's working space.
+  // limbs, and its products with high parts and its square fit a factor for
+  // products of 2^(k+1) limbs. work has room for the longest product's
+  // working space.
   ChunkPowers(std::size_t highest, std::size_t workLimbs) {
-    const std::size_t points = std::size_t{2} << highest;
+    const std::size_t points = NttPoints(std::size_t{2} << highest);
     const std::size_t rootLimbs = NttRoots::StorageLimbs(points);
-    // The factors' transforms: 3 * 2^(k+1) limbs for each k, fewer than
-    // 3 * 2^(highest+2) in all.
-    store_.resize(rootLimbs + 3 * 2 * points + workLimbs);
+    std::size_t factorLimbs = 0;
+    for (std::size_t k = 0; k <= highest; ++k) factorLimbs += NttFactor::StorageLimbs(std::size_t{2} << k);
+    store_.resize(rootLimbs + factorLimbs + workLimbs);
     Limb* next = store_.data() + rootLimbs;
-    work_ = next + 3 * 2 * points;
+    work_ = next + factorLimbs;
     powers_.push_back(LimbVector{kChunkBase});
     for (;;) {
       const LimbVector& last = powers_.back();
@@ -92,6 +83,7 @@ class ChunkPowers {
         if (!roots_) roots_.emplace(points, store_.data());
         factors_.emplace_back(*roots_, last.data(), last.size(), 2 * last.size(), next);
         next += NttFactor::StorageLimbs(2 * last.size());
+        assert(next <= work_);
       }
       if (powers_.size() > highest) break;
       LimbVector square(2 * last.size());
@@ -100,7 +92,7 @@ class ChunkPowers {
       } else {
         MultiplyLimbs(square.data(), last.data(), last.size(), last.data(), last.size());
       }
-      Trim(square);
+      square.resize(TrimmedLength(square.data(), square.size()));
       powers_.push_back(std::move(square));
     }
   }
@@ -109,7 +101,7 @@ class ChunkPowers {
   Limb* Work() { return work_; }
 
   // r[0..an + |powers[k]|) := a[0..an) * powers[k], for an <= |powers[k]|,
-  // with work[0..3 * 2^(k+1)) for the transform's residues.
+  // with work[0..NttFactor::WorkLimbs(2^(k+1))) for the transform's residues.
   void Multiply(Limb* r, const Limb* a, std::size_t an, std::size_t k, Limb* work) const {
     const LimbVector& power = powers_[k];
     const std::size_t firstFactor = powers_.size() - factors_.size();
@@ -135,7 +127,7 @@ class ChunkPowers {
 std::size_t ReadWork(std::size_t count) {
   if (count <= kDirectChunks) return 0;
   const std::size_t lowCount = LowChunks(count);
-  return count + std::max({ReadWork(lowCount), ReadWork(count - lowCount), 3 * 2 * lowCount});
+  return count + std::max({ReadWork(lowCount), ReadWork(count - lowCount), NttFactor::WorkLimbs(2 * lowCount)});
 }
 
 // out[0..) := the value of chunks[0..count), in count limbs at most; gives
@@ -157,16 +149,11 @@ std::size_t Read(Limb* out, const Limb* chunks, std::size_t count, const ChunkPo
   powers.Multiply(out, high, highLength, k, work + count);
   // low < 10^(19 * 2^k) has at most as many limbs as the power, and
   // out + low fits.
-  std::size_t length = highLength + powers.Limbs(k);
-  Limb carry = 0;
-  for (std::size_t i = 0; i < lowLength; ++i) {
-    const DoubleLimb t = static_cast<DoubleLimb>(out[i]) + low[i] + carry;
-    out[i] = static_cast<Limb>(t);
-    carry = static_cast<Limb>(t >> 64);
-  }
-  for (std::size_t i = lowLength; carry != 0; ++i) carry = ++out[i] == 0;
-  while (length > 0 && out[length - 1] == 0) --length;
-  return length;
+  const std::size_t length = highLength + powers.Limbs(k);
+  [[maybe_unused]] const Limb carry =
+      PropagateCarry(out + lowLength, length - lowLength, AddInPlace(out, low, lowLength));
+  assert(carry == 0);
+  return TrimmedLength(out, length);
 }
 
 }  // namespace

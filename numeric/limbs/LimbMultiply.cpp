@@ -4,73 +4,18 @@
 #include <cassert>
 #include <utility>
 
-#include "numeric/limbs/Disjoint.h"
+#include "numeric/limbs/Disjoint_p.h"
+#include "numeric/limbs/LimbArithmetic_p.h"
 #include "numeric/limbs/LimbNtt.h"
+#include "numeric/limbs/LimbThresholds_p.h"
 
 namespace limbs {
 namespace {
 
-// Below this many limbs in the shorter operand the schoolbook product wins.
-constexpr std::size_t kKaratsubaThreshold = 24;
-
-// r[0..n) := a[0..n) * b; gives the carry out.
-Limb MultiplyByLimb(Limb* r, const Limb* a, std::size_t n, Limb b) {
-  Limb carry = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const DoubleLimb t = static_cast<DoubleLimb>(a[i]) * b + carry;
-    r[i] = static_cast<Limb>(t);
-    carry = static_cast<Limb>(t >> 64);
-  }
-  return carry;
-}
-
-// r[0..n) += a[0..n) * b; gives the carry out.
-Limb AddMultiplyByLimb(Limb* r, const Limb* a, std::size_t n, Limb b) {
-  Limb carry = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const DoubleLimb t = static_cast<DoubleLimb>(a[i]) * b + r[i] + carry;
-    r[i] = static_cast<Limb>(t);
-    carry = static_cast<Limb>(t >> 64);
-  }
-  return carry;
-}
-
-// r[0..n) += a[0..n); gives the carry out.
-Limb AddInPlace(Limb* r, const Limb* a, std::size_t n) {
-  Limb carry = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const DoubleLimb t = static_cast<DoubleLimb>(r[i]) + a[i] + carry;
-    r[i] = static_cast<Limb>(t);
-    carry = static_cast<Limb>(t >> 64);
-  }
-  return carry;
-}
-
-// r[0..n) -= a[0..n); gives the borrow out.
-Limb SubtractInPlace(Limb* r, const Limb* a, std::size_t n) {
-  Limb borrow = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Limb x = r[i];
-    const Limb d = x - a[i] - borrow;
-    borrow = (x < a[i]) || (x - a[i] < borrow);
-    r[i] = d;
-  }
-  return borrow;
-}
-
-// r[0..n) += carry, the carry running up; gives the carry out.
-Limb PropagateCarry(Limb* r, std::size_t n, Limb carry) {
-  for (std::size_t i = 0; i < n && carry != 0; ++i) {
-    r[i] += carry;
-    carry = r[i] < carry;
-  }
-  return carry;
-}
-
 // d[0..n) := |x[0..n) - y[0..yn)| with yn <= n; true when x < y.
 bool AbsoluteDifference(Limb* d, const Limb* x, std::size_t n, const Limb* y, std::size_t yn) {
-  std::size_t top = n;
-  while (top > yn && x[top - 1] == 0) --top;
+  assert(yn <= n);
+  const std::size_t top = yn + TrimmedLength(x + yn, n - yn);
   bool negative = false;
   if (top == yn) {
     std::size_t i = yn;
@@ -92,7 +37,7 @@ bool AbsoluteDifference(Limb* d, const Limb* x, std::size_t n, const Limb* y, st
 }
 
 void Schoolbook(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
-  r[an] = MultiplyByLimb(r, a, an, b[0]);
+  r[an] = MultiplyByLimb(r, a, an, b[0], 0);
   for (std::size_t j = 1; j < bn; ++j) r[an + j] = AddMultiplyByLimb(r + j, a, an, b[j]);
 }
 
@@ -101,6 +46,7 @@ void MultiplyWithScratch(Limb* r, const Limb* a, std::size_t an, const Limb* b, 
 // an >= bn, and bn is at most half of an (rounded up): the product is built
 // from bn-limb slices of a.
 void MultiplyBySlices(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
+  assert(an >= bn && 2 * bn <= an + 1);
   MultiplyWithScratch(r, a, bn, b, bn, scratch);
   Limb* slice = scratch;
   for (std::size_t offset = bn; offset < an; offset += bn) {
@@ -115,6 +61,7 @@ void MultiplyBySlices(Limb* r, const Limb* a, std::size_t an, const Limb* b, std
 // an >= bn > ceil(an / 2). With a = a1 B^m + a0 and b = b1 B^m + b0:
 // a0 b1 + a1 b0 = a0 b0 + a1 b1 - (a0 - a1)(b0 - b1).
 void Karatsuba(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
+  assert(an >= bn && 2 * bn > an + 1);
   const std::size_t m = (an + 1) / 2;
   const std::size_t ah = an - m;
   const std::size_t bh = bn - m;
@@ -145,6 +92,7 @@ void Karatsuba(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_
 
 // an >= bn >= 1.
 void MultiplyWithScratch(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
+  assert(an >= bn && bn >= 1);
   if (bn < kKaratsubaThreshold) {
     Schoolbook(r, a, an, b, bn);
   } else if (bn >= kNttThreshold) {
@@ -156,6 +104,14 @@ void MultiplyWithScratch(Limb* r, const Limb* a, std::size_t an, const Limb* b, 
   }
 }
 
+// The scratch of MultiplyWithScratch on an >= bn limbs. Karatsuba on n
+// limbs keeps 4m limbs (m = ceil(n / 2)) for the differences and the middle
+// product, then the more of its products' scratch and the middle sum's
+// 2m + 1; MultiplyBySlices keeps 2bn <= n + 1 beyond that of its products of
+// bn limbs. So S(n) <= 4m + max(S(m), 2m + 1), below 4n + 4 log2(n + 1) and
+// within 6n + 64.
+std::size_t ScratchLimbs(std::size_t an) { return 6 * an + 64; }
+
 }  // namespace
 
 void MultiplyLimbs(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
@@ -166,7 +122,7 @@ void MultiplyLimbs(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::s
     std::swap(an, bn);
   }
   LimbVector scratch;
-  if (bn >= kKaratsubaThreshold && bn < kNttThreshold) scratch.resize(6 * an + 64);
+  if (bn >= kKaratsubaThreshold && bn < kNttThreshold) scratch.resize(ScratchLimbs(an));
   MultiplyWithScratch(r, a, an, b, bn, scratch.data());
 }
 

@@ -7,9 +7,6 @@
 
 namespace limbs {
 
-// From this many limbs in the shorter operand on, the transform is the fastest.
-inline constexpr std::size_t kNttThreshold = 1800;
-
 // r[0..an+bn) := a[0..an) * b[0..bn). Both lengths are at least 1; r overlaps
 // neither operand; a and b may be the same array.
 void MultiplyLimbs(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn);

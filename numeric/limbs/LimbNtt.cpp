@@ -5,35 +5,15 @@
 #include <cassert>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
-#include "numeric/limbs/Disjoint.h"
-#include "numeric/limbs/NttLanes.h"
+#include "numeric/limbs/Disjoint_p.h"
+#include "numeric/limbs/NttKernels_p.h"
+#include "numeric/limbs/NttLanes_p.h"
+#include "numeric/limbs/NttPrimes_p.h"
 
 namespace limbs {
 namespace {
-
-constexpr Limb P1 = 4611685941117976577ULL;
-constexpr Limb P2 = 4611685692009873409ULL;
-constexpr Limb P3 = 4611685606110527489ULL;
-
-constexpr Limb MultiplyMod(Limb x, Limb y, Limb m) { return static_cast<Limb>(static_cast<DoubleLimb>(x) * y % m); }
-constexpr Limb PowerMod(Limb base, Limb exponent, Limb m) {
-  Limb result = 1;
-  for (; exponent != 0; exponent >>= 1) {
-    if (exponent & 1) result = MultiplyMod(result, base, m);
-    base = MultiplyMod(base, base, m);
-  }
-  return result;
-}
-// A constant c < P with its quotient, for products by it as by a root.
-constexpr NttRoot ConstantOf(Limb c, Limb p) { return {c, static_cast<Limb>((static_cast<DoubleLimb>(c) << 64) / p)}; }
-
-// The constants of Garner's join: 1/P1 mod P2, 1/(P1 P2) mod P3, and
-// P1/(P1 P2) mod P3.
-constexpr Limb kInverseP1P2ModP3 = PowerMod(MultiplyMod(P1 % P3, P2 % P3, P3), P3 - 2, P3);
-constexpr NttRoot kJoinP2 = ConstantOf(PowerMod(P1 % P2, P2 - 2, P2), P2);
-constexpr NttRoot kJoinP3 = ConstantOf(kInverseP1P2ModP3, P3);
-constexpr NttRoot kJoinP3FromP2 = ConstantOf(MultiplyMod(P1 % P3, kInverseP1P2ModP3, P3), P3);
 
 // The kernels, written once over a lane type, compiled once for each target.
 namespace one_lane {
@@ -51,41 +31,42 @@ using Lanes = EightLanes;
 }  // namespace eight_lanes
 KESTRANE_EIGHT_LANES_END
 
-// Run from a static initializer, which may come before the compiler's own
-// detection of the processor has run: hence the explicit one.
-bool EightLanesSupported() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
-}
 bool vectorPath = EightLanesSupported();
 #endif
 
 // The kernels of one target, chosen for each factor, product and square.
 struct NttKernels {
+  NttKernelSet set;
   decltype(&one_lane::PrepareFactor) prepareFactor;
   decltype(&one_lane::ProductDigits) productDigits;
   decltype(&one_lane::SquareDigits) squareDigits;
 };
-constexpr NttKernels kOneLane{one_lane::PrepareFactor, one_lane::ProductDigits, one_lane::SquareDigits};
+constexpr NttKernels kOneLane{NttKernelSet::kOneLane, one_lane::PrepareFactor, one_lane::ProductDigits,
+                              one_lane::SquareDigits};
 #ifdef KESTRANE_EIGHT_LANES
-constexpr NttKernels kEightLanes{eight_lanes::PrepareFactor, eight_lanes::ProductDigits, eight_lanes::SquareDigits};
+constexpr NttKernels kEightLanes{NttKernelSet::kEightLanes, eight_lanes::PrepareFactor, eight_lanes::ProductDigits,
+                                 eight_lanes::SquareDigits};
 #endif
 
-// The kernels for transforms of n points: eight lanes where they are on and
-// the transform is long enough for them.
-const NttKernels& KernelsFor(std::size_t n) {
+NttRecord record;  // since it was last taken
+
+// The kernels for a step on transforms of n points, noted in the record:
+// eight lanes where they are on and the transform is long enough for them.
+const NttKernels& KernelsFor(std::size_t n, NttStep step) {
+  const NttKernels* kernels = &kOneLane;
 #ifdef KESTRANE_EIGHT_LANES
-  if (vectorPath && n >= eight_lanes::kSmallestTransform) return kEightLanes;
+  if (vectorPath && n >= eight_lanes::kSmallestTransform) kernels = &kEightLanes;
 #endif
   (void)n;
-  return kOneLane;
+  record.Note(kernels->set, step);
+  return *kernels;
 }
 
 // The set-up arithmetic of the transforms modulo P, one value at a time, on
 // Montgomery forms: the roots and the factor's scale.
 template <Limb P, Limb Generator>
 struct Prime {
-  using F = one_lane::Modular<OneLane, P>;
+  using F = one_lane::Modular<P>;
 
   // The root of Montgomery form m < P: as w * 2^64 = quotient * P + m, the
   // quotient is -m / P modulo 2^64.
@@ -135,15 +116,16 @@ struct Prime {
   // The scale of a factor's transform of n points (Prepare): 2^128 / n.
   static Limb FactorScale(std::size_t n) { return F::Multiply(Power(ToMontgomery(n % P), P - 2), F::kR2); }
 };
-using Prime1 = Prime<P1, 3>;
-using Prime2 = Prime<P2, 19>;
-using Prime3 = Prime<P3, 3>;
+using Prime1 = Prime<P1, kGenerator1>;
+using Prime2 = Prime<P2, kGenerator2>;
+using Prime3 = Prime<P3, kGenerator3>;
 
 // r[0..length) := the number whose coefficients, in base 2^64, have the
 // mixed-radix digits x1, x2, x3 (MixedRadixDigits). Coefficient i, below
 // 2^186, is added at limb i into a three-limb running sum whose low limb is
 // then final.
 void JoinDigits(Limb* r, std::size_t length, const Limb* x1, const Limb* x2, const Limb* x3) {
+  assert(length >= 1);
   const DoubleLimb p1p2 = static_cast<DoubleLimb>(P1) * P2;
   const Limb p1p2Low = static_cast<Limb>(p1p2);
   const Limb p1p2High = static_cast<Limb>(p1p2 >> 64);
@@ -174,6 +156,8 @@ bool NttVectorPath() {
 #endif
 }
 
+NttRecord TakeNttRecord() { return std::exchange(record, NttRecord{}); }
+
 bool UseNttVectorPath(bool on) {
 #ifdef KESTRANE_EIGHT_LANES
   vectorPath = on && EightLanesSupported();
@@ -183,16 +167,13 @@ bool UseNttVectorPath(bool on) {
   return NttVectorPath();
 }
 
-// At least 4, the block of the first and last two stages.
-std::size_t NttPoints(std::size_t productLength) { return std::bit_ceil(std::max<std::size_t>(productLength - 1, 4)); }
-
 NttRoots::NttRoots(std::size_t points, Limb* storage) : points_(points) {
   assert(points >= 4 && std::has_single_bit(points));
   // The storage is reused for the roots: the objects begin their lifetime
   // here, before any is read.
   static_assert(sizeof(NttRoot) == 2 * sizeof(Limb) && alignof(NttRoot) == alignof(Limb));
   NttRoot* tables = reinterpret_cast<NttRoot*>(storage);
-  std::uninitialized_default_construct_n(tables, 6 * points);
+  std::uninitialized_default_construct_n(tables, kTables * points);
   Prime1::RootTables(tables, tables + points, points);
   Prime2::RootTables(tables + 2 * points, tables + 3 * points, points);
   Prime3::RootTables(tables + 4 * points, tables + 5 * points, points);
@@ -204,34 +185,36 @@ NttFactor::NttFactor(const NttRoots& roots, const Limb* b, std::size_t bn, std::
   assert(bn >= 1 && bn <= productLength);
   assert(n_ <= roots.Points());
   assert(Disjoint<Limb>(storage, StorageLimbs(productLength), b, bn));
-  const Limb scales[3] = {Prime1::FactorScale(n_), Prime2::FactorScale(n_), Prime3::FactorScale(n_)};
-  KernelsFor(n_).prepareFactor(storage, n_, b, bn, roots, scales);
+  const Limb scales[kNttPrimes] = {Prime1::FactorScale(n_), Prime2::FactorScale(n_), Prime3::FactorScale(n_)};
+  KernelsFor(n_, NttStep::kFactor).prepareFactor(storage, n_, b, bn, roots, scales);
 }
 
 void NttFactor::MultiplyInto(Limb* r, const Limb* a, std::size_t an, Limb* work) const {
   assert(an >= 1 && an + bn_ <= productLength_);
-  assert(Disjoint(r, an + bn_, a, an) && Disjoint<Limb>(r, an + bn_, transforms_, 3 * n_));
-  assert(Disjoint<Limb>(r, an + bn_, work, WorkLimbs()) && Disjoint<Limb>(a, an, work, WorkLimbs()));
+  assert(Disjoint(r, an + bn_, a, an) && Disjoint<Limb>(r, an + bn_, transforms_, StorageLimbs(productLength_)));
+  assert(Disjoint<Limb>(r, an + bn_, work, WorkLimbs(productLength_)) &&
+         Disjoint<Limb>(a, an, work, WorkLimbs(productLength_)));
   const std::size_t length = an + bn_;
-  KernelsFor(n_).productDigits(work, n_, a, an, transforms_, roots_, length - 1);
+  KernelsFor(n_, NttStep::kProduct).productDigits(work, n_, a, an, transforms_, roots_, length - 1);
   JoinDigits(r, length, work, work + n_, work + 2 * n_);
 }
 
 void NttFactor::SquareInto(Limb* r, Limb* work) const {
   assert(2 * bn_ <= productLength_);
-  assert(Disjoint<Limb>(r, 2 * bn_, work, WorkLimbs()) && Disjoint<Limb>(r, 2 * bn_, transforms_, 3 * n_));
+  assert(Disjoint<Limb>(r, 2 * bn_, work, WorkLimbs(productLength_)) &&
+         Disjoint<Limb>(r, 2 * bn_, transforms_, StorageLimbs(productLength_)));
   const std::size_t length = 2 * bn_;
-  KernelsFor(n_).squareDigits(work, n_, transforms_, roots_, length - 1);
+  KernelsFor(n_, NttStep::kSquare).squareDigits(work, n_, transforms_, roots_, length - 1);
   JoinDigits(r, length, work, work + n_, work + 2 * n_);
 }
 void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
-  assert(an >= 1 && bn >= 1 && an + bn <= (std::size_t{1} << 32));
+  assert(an >= 1 && bn >= 1 && an + bn <= kNttLongestProduct);
   assert(Disjoint(r, an + bn, a, an) && Disjoint(r, an + bn, b, bn));
   // One block for the roots, b's transform and the product's work.
   const std::size_t points = NttPoints(an + bn);
   const std::size_t rootLimbs = NttRoots::StorageLimbs(points);
   const std::size_t factorLimbs = NttFactor::StorageLimbs(an + bn);
-  LimbVector storage(rootLimbs + 2 * factorLimbs);
+  LimbVector storage(rootLimbs + factorLimbs + NttFactor::WorkLimbs(an + bn));
   const NttRoots roots(points, storage.data());
   const NttFactor factor(roots, b, bn, an + bn, storage.data() + rootLimbs);
   factor.MultiplyInto(r, a, an, storage.data() + rootLimbs + factorLimbs);

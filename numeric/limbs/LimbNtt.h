@@ -3,11 +3,18 @@
 // three primes below 2^62, joined by the Chinese remainder theorem. Each
 // coefficient of the product's convolution is below min(an, bn) * 2^128,
 // far below the primes' product (about 2^186), so the product is exact.
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 
 #include "numeric/limbs/LimbVector.h"
 
 namespace limbs {
+
+// The longest product the transforms take, in limbs.
+inline constexpr std::size_t kNttLongestProduct = std::size_t{1} << 32;
+// The number of primes the transforms run modulo.
+inline constexpr std::size_t kNttPrimes = 3;
 
 // Whether the transforms of 32 points or more run eight points at a time
 // (AVX-512, where the processor has it; on by default there). Both ways give
@@ -16,8 +23,12 @@ namespace limbs {
 bool NttVectorPath();
 bool UseNttVectorPath(bool on);
 
-// The transform length for products of productLength limbs.
-std::size_t NttPoints(std::size_t productLength);
+// The transform length for products of productLength limbs: the
+// convolution's productLength - 1 coefficients, at least 4, the block of the
+// first and last two stages.
+constexpr std::size_t NttPoints(std::size_t productLength) {
+  return std::bit_ceil(std::max<std::size_t>(productLength - 1, 4));
+}
 
 // A root of unity w < P with its quotient floor(w * 2^64 / P), which turns
 // a product by w into one high and two low multiplications.
@@ -32,13 +43,14 @@ struct NttRoot {
 // StorageLimbs(points) limbs that outlive them.
 class NttRoots {
  public:
-  static std::size_t StorageLimbs(std::size_t points) { return 6 * points * (sizeof(NttRoot) / sizeof(Limb)); }
+  static std::size_t StorageLimbs(std::size_t points) { return kTables * points * (sizeof(NttRoot) / sizeof(Limb)); }
   NttRoots(std::size_t points, Limb* storage);
   std::size_t Points() const { return points_; }
-  // For prime p (0..2): the roots, then the inverse roots.
+  // For prime p < kNttPrimes: the roots, then the inverse roots.
   const NttRoot* Of(int p) const { return tables_ + 2 * points_ * static_cast<std::size_t>(p); }
 
  private:
+  static constexpr std::size_t kTables = 2 * kNttPrimes;  // the roots and the inverse roots of each prime
   std::size_t points_;
   const NttRoot* tables_;
 };
@@ -50,12 +62,12 @@ class NttRoots {
 // limbs apart from b that outlive the factor.
 class NttFactor {
  public:
-  static std::size_t StorageLimbs(std::size_t productLength) { return 3 * NttPoints(productLength); }
+  static std::size_t StorageLimbs(std::size_t productLength) { return kNttPrimes * NttPoints(productLength); }
+  // The working space of its products and squares: WorkLimbs(productLength)
+  // limbs, which serve any number of products one after the other.
+  static std::size_t WorkLimbs(std::size_t productLength) { return kNttPrimes * NttPoints(productLength); }
   NttFactor(const NttRoots& roots, const Limb* b, std::size_t bn, std::size_t productLength, Limb* storage);
 
-  // The working space of a product or square: WorkLimbs() limbs, which
-  // serve any number of products one after the other.
-  std::size_t WorkLimbs() const { return 3 * n_; }
   // r[0..an+bn) := a[0..an) * b; 1 <= an, an + bn is at most productLength,
   // r overlaps neither a nor b nor work, and a does not overlap work.
   void MultiplyInto(Limb* r, const Limb* a, std::size_t an, Limb* work) const;
@@ -72,8 +84,8 @@ class NttFactor {
 };
 
 // r[0..an+bn) := a[0..an) * b[0..bn); both lengths are at least 1 and
-// an + bn is at most 2^32; r overlaps neither operand; a and b may be the
-// same array.
+// an + bn is at most kNttLongestProduct; r overlaps neither operand; a and b
+// may be the same array.
 void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn);
 
 }  // namespace limbs

@@ -3,11 +3,13 @@
 #include <cassert>
 #include <cstddef>
 
-#include "numeric/limbs/Disjoint.h"
+#include "numeric/limbs/Disjoint_p.h"
 
 namespace limbs {
 
 namespace {
+
+constexpr std::uint64_t kLargestWord = 0xFFFFFFFFu;  // 2^32 - 1
 
 [[maybe_unused]] std::size_t Words(std::int32_t n) { return static_cast<std::size_t>(n); }
 
@@ -40,10 +42,10 @@ void DivideLong(std::uint32_t* q, std::uint32_t* u, std::int32_t n, const std::u
     const std::uint64_t numerator = (static_cast<std::uint64_t>(u[j + m]) << 32) | u[j + m - 1];
     std::uint64_t qhat = numerator / top;
     std::uint64_t rhat = numerator % top;
-    while (qhat > 0xFFFFFFFFu || qhat * next > ((rhat << 32) | u[j + m - 2])) {
+    while (qhat > kLargestWord || qhat * next > ((rhat << 32) | u[j + m - 2])) {
       --qhat;
       rhat += top;
-      if (rhat > 0xFFFFFFFFu) break;
+      if (rhat > kLargestWord) break;
     }
     // u[j..j+m] -= qhat * v.
     std::int64_t borrow = 0;
@@ -51,7 +53,7 @@ void DivideLong(std::uint32_t* q, std::uint32_t* u, std::int32_t n, const std::u
     for (std::int32_t i = 0; i < m; ++i) {
       const std::uint64_t p = qhat * v[i] + carry;
       carry = p >> 32;
-      const std::int64_t t = static_cast<std::int64_t>(u[i + j]) - borrow - static_cast<std::int64_t>(p & 0xFFFFFFFFu);
+      const std::int64_t t = static_cast<std::int64_t>(u[i + j]) - borrow - static_cast<std::int64_t>(p & kLargestWord);
       u[i + j] = static_cast<std::uint32_t>(t);
       borrow = t < 0 ? 1 : 0;
     }

@@ -1,14 +1,17 @@
 // The word kernels at the edges that the big-integer tests do not reach:
-// transforms of a few points, where only the first and last stages run (on
-// each path of the transforms), and the word shifts with the bits they shift
-// out. Every result is checked against GMP.
+// transforms of a few points, where only the first and last stages run, with
+// operands that reach the edges of the join of the residues (on each path of
+// the transforms), and the word shifts with the bits they shift out. Every
+// result is checked against GMP.
 #include <gmp.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "numeric/limbs/LimbNtt.h"
+#include "numeric/limbs/NttPrimes_p.h"
 #include "numeric/limbs/WordDivision.h"
 #include "tests/numeric/NttPathTesting.h"
 #include "testsupport/GmpBridge.h"
@@ -19,6 +22,7 @@ using gmp_bridge::FromWords;
 using gmp_bridge::GmpRandom;
 using gmp_bridge::Mpz;
 using gmp_bridge::PaddedWords;
+using limbs::DoubleLimb;
 using limbs::Limb;
 
 // Base is the test's fixture class: testing::Test, or OnEachNttPath for
@@ -42,7 +46,43 @@ class KernelsOn : public Base, protected GmpRandom {
   }
 };
 using Kernels = KernelsOn<::testing::Test>;
-class ShortTransforms : public KernelsOn<ntt_testing::OnEachNttPath> {};
+
+// The operands of a product: all ones, random, or at an edge of Garner's
+// join for the prime P2 or P3 (JoinEdge).
+enum class Operands { kOnes, kRandom, kJoinEdgeP2, kJoinEdgeP3 };
+const char* const kOperandNames[] = {"ones", "random", "join edge P2", "join edge P3"};
+
+class ShortTransforms : public KernelsOn<ntt_testing::OnEachNttPath> {
+ protected:
+  // a = {m, 0, ...} and b = {P, P + 1, ...}, whose product's coefficients
+  // m (P + k) have a residue r1 by P1 above P plus their residue by P: the
+  // join must reduce r1 once before taking it from the residue by P plus P.
+  // m = ceil(P1 / (P1 - P)) puts m P just below a multiple of P1.
+  static std::pair<std::vector<Limb>, std::vector<Limb>> JoinEdge(Limb p, std::size_t an, std::size_t bn) {
+    const Limb m = (limbs::P1 + (limbs::P1 - p) - 1) / (limbs::P1 - p);
+    std::vector<Limb> a(an, 0), b(bn);
+    a[0] = m;
+    for (std::size_t k = 0; k < bn; ++k) {
+      b[k] = p + k;
+      const DoubleLimb c = static_cast<DoubleLimb>(m) * b[k];
+      EXPECT_GT(c % limbs::P1, p + c % p) << "coefficient " << k << " misses the edge";
+    }
+    return {a, b};
+  }
+
+  std::pair<std::vector<Limb>, std::vector<Limb>> Make(Operands operands, std::size_t an, std::size_t bn) {
+    switch (operands) {
+      case Operands::kJoinEdgeP2:
+        return JoinEdge(limbs::P2, an, bn);
+      case Operands::kJoinEdgeP3:
+        return JoinEdge(limbs::P3, an, bn);
+      default: {
+        const bool allOnes = operands == Operands::kOnes;
+        return {Words<Limb>(an, allOnes), Words<Limb>(bn, allOnes)};
+      }
+    }
+  }
+};
 
 // Products of 4 to 64 points: the transform of 4 points is the block of the
 // first and last two stages alone, 8 and 32 points add a radix-2 stage, 16
@@ -51,16 +91,16 @@ TEST_P(ShortTransforms, MatchGmp) {
   const std::size_t sizes[][2] = {{1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {4, 4},
                                   {5, 4}, {9, 8}, {16, 16}, {17, 16}, {33, 32}, {40, 3}};
   for (const auto& size : sizes) {
-    for (const bool allOnes : {true, false}) {
-      const std::vector<Limb> a = Words<Limb>(size[0], allOnes);
-      const std::vector<Limb> b = Words<Limb>(size[1], allOnes);
+    for (const Operands operands : {Operands::kOnes, Operands::kRandom, Operands::kJoinEdgeP2, Operands::kJoinEdgeP3}) {
+      const auto [a, b] = Make(operands, size[0], size[1]);
       Mpz x, y, product;
       FromWords(x.z, a);
       FromWords(y.z, b);
       mpz_mul(product.z, x.z, y.z);
       std::vector<Limb> r(size[0] + size[1]);
       limbs::NttMultiply(r.data(), a.data(), a.size(), b.data(), b.size());
-      EXPECT_EQ(r, PaddedWords<Limb>(product.z, r.size())) << size[0] << "x" << size[1] << (allOnes ? " ones" : "");
+      EXPECT_EQ(r, PaddedWords<Limb>(product.z, r.size()))
+          << size[0] << "x" << size[1] << ", " << kOperandNames[static_cast<int>(operands)];
     }
   }
 }

@@ -1,12 +1,15 @@
-// MultiplyLimbs against GMP, at the sizes where schoolbook, Karatsuba
-// (balanced and by slices) and the transform take over, on each path of the
-// transform.
+// MultiplyLimbs against GMP, on each side of the lengths where schoolbook,
+// Karatsuba (balanced and by slices) and the transform take over, on each
+// path of the transform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
 #include "numeric/limbs/LimbMultiply.h"
+#include "numeric/limbs/LimbThresholds_p.h"
+#include "numeric/limbs/NttKernels_p.h"
 #include "tests/numeric/NttPathTesting.h"
 #include "testsupport/GmpBridge.h"
 
@@ -17,15 +20,30 @@ using gmp_bridge::LimbsOf;
 using gmp_bridge::Mpz;
 using limbs::Limb;
 
+constexpr std::size_t K = limbs::kKaratsubaThreshold;
+constexpr std::size_t N = limbs::kNttThreshold;
+// The sizes around K, from schoolbook to Karatsuba by slices, stay below N:
+// each switch is reached on both sides.
+static_assert(K >= 2 && 2 * K + 1 < N - 1);
+
 class LimbMultiply : public ntt_testing::OnEachNttPath, protected GmpRandom {
  protected:
   LimbMultiply() : GmpRandom(20240601) {}
+
+  // Whether the transform ran since the last call: exactly from N limbs in
+  // the shorter operand.
+  void ExpectTransformFrom(std::size_t shorter) {
+    EXPECT_EQ(TakeRecord().Ran(limbs::NttStep::kProduct), shorter >= N) << shorter << " limbs";
+  }
 };
 
 TEST_P(LimbMultiply, ProductsAndSquaresMatchGmp) {
-  const std::size_t sizes[][2] = {{1, 1},       {23, 23},     {24, 24},    {25, 24},   {47, 24},
-                                  {48, 24},     {49, 25},     {300, 170},  {1000, 37}, {1799, 1799},
-                                  {1800, 1800}, {5000, 1800}, {6000, 5999}, {9000, 2000}};
+  // Schoolbook | Karatsuba at K; Karatsuba | by slices where 2bn <= an + 1;
+  // Karatsuba | the transform at N.
+  const std::size_t sizes[][2] = {{1, 1},         {K - 1, K - 1}, {K, K},         {K + 1, K},
+                                  {2 * K - 2, K}, {2 * K - 1, K}, {2 * K, K},     {2 * K + 1, K + 1},
+                                  {300, 170},     {1000, 37},     {N - 1, N - 1}, {N, N},
+                                  {5000, N},      {6000, 5999},   {9000, 2000}};
   for (const auto& size : sizes) {
     const auto [x, y, wanted] = RandomLimbProduct(size[0], size[1]);
     std::vector<Limb> product(size[0] + size[1]);
@@ -34,9 +52,10 @@ TEST_P(LimbMultiply, ProductsAndSquaresMatchGmp) {
 
     limbs::MultiplyLimbs(product.data(), y.data(), y.size(), x.data(), x.size());
     ASSERT_EQ(product, wanted) << size[1] << "x" << size[0];
+    ExpectTransformFrom(std::min(size[0], size[1]));
   }
   // Squares, the same array on both sides.
-  for (const std::size_t n : {30, 2500}) {
+  for (const std::size_t n : {K + 1, N + 1}) {
     Mpz a, expected;
     Random(a.z, 2 * n);
     mpz_mul(expected.z, a.z, a.z);
@@ -44,6 +63,7 @@ TEST_P(LimbMultiply, ProductsAndSquaresMatchGmp) {
     std::vector<Limb> product(2 * n);
     limbs::MultiplyLimbs(product.data(), x.data(), n, x.data(), n);
     ASSERT_EQ(product, LimbsOf(expected.z, 2 * n)) << n;
+    ExpectTransformFrom(n);
   }
 }
 

@@ -12,7 +12,8 @@
 #include <iterator>
 #include <vector>
 
-#include "numeric/limbs/NttLanes.h"
+#include "numeric/limbs/NttLanes_p.h"
+#include "numeric/limbs/NttPrimes_p.h"
 
 #ifdef KESTRANE_EIGHT_LANES
 namespace {
@@ -20,6 +21,7 @@ namespace {
 using limbs::EightLanes;
 using limbs::Limb;
 using limbs::NttRoot;
+using limbs::P1;
 using limbs::OneLane;
 using Eight = std::array<Limb, 8>;
 
@@ -34,16 +36,11 @@ constexpr Limb kEdges[] = {0,
                            0xfffffffeffffffffULL,
                            0xffffffff00000000ULL,
                            0xffffffffffffffffULL,
-                           4611685941117976577ULL,
-                           2 * 4611685941117976577ULL - 1,
-                           4 * 4611685941117976577ULL - 1,
+                           P1,
+                           2 * P1 - 1,
+                           4 * P1 - 1,
                            0x123456789abcdef1ULL,
                            0xfedcba9876543210ULL};
-
-bool HasEightLanes() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
-}
 
 KESTRANE_EIGHT_LANES_BEGIN
 
@@ -97,7 +94,7 @@ KESTRANE_EIGHT_LANES_END
 class NttLanes : public testing::Test {
  protected:
   void SetUp() override {
-    if (!HasEightLanes()) GTEST_SKIP() << "no AVX-512 on this processor";
+    if (!limbs::EightLanesSupported()) GTEST_SKIP() << "no AVX-512 on this processor";
   }
 };
 

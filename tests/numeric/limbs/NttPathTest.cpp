@@ -1,9 +1,9 @@
 // The transforms' two ways through their long passes, eight points at a time
-// and one at a time: products of 32 to 2^16 points (odd and even stage
+// and one at a time: products of 32 to 2^15 points (odd and even stage
 // counts, operands that fill the lower half of the points or more, and end
-// inside a run of eight or not) and decimal parses that reach the prepared
-// powers and their squares, on each way checked word for word against GMP,
-// so the two agree bit for bit.
+// inside a run of eight or not) and decimal parses on each side of the
+// length from which the parse prepares its powers' transforms, on each way
+// checked word for word against GMP, so the two agree bit for bit.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -12,6 +12,8 @@
 
 #include "numeric/limbs/DecimalLimbs.h"
 #include "numeric/limbs/LimbNtt.h"
+#include "numeric/limbs/LimbThresholds_p.h"
+#include "numeric/limbs/NttKernels_p.h"
 #include "tests/numeric/NttPathTesting.h"
 #include "testsupport/GmpBridge.h"
 
@@ -28,9 +30,8 @@ class NttPaths : public ntt_testing::OnEachNttPath, protected GmpRandom {
 };
 
 TEST_P(NttPaths, ProductsMatchGmp) {
-  const std::size_t sizes[][2] = {{17, 16}, {33, 32}, {64, 65}, {200, 57},
-                                  {513, 512}, {1500, 600}, {4000, 4100}, {4001, 4000},
-                                  {8003, 8000}, {20000, 12768}};
+  const std::size_t sizes[][2] = {{17, 16},    {33, 32},     {64, 65},     {200, 57},    {513, 512},
+                                  {1500, 600}, {4000, 4100}, {4001, 4000}, {8003, 8000}, {20000, 12768}};
   for (const auto& size : sizes) {
     const auto [x, y, wanted] = RandomLimbProduct(size[0], size[1]);
     std::vector<Limb> product(size[0] + size[1]);
@@ -39,8 +40,34 @@ TEST_P(NttPaths, ProductsMatchGmp) {
   }
 }
 
+// The first k whose power 10^(19 * 2^k) has kFactorThreshold limbs: the
+// parse's first power with a prepared transform.
+std::size_t FirstFactorLevel() {
+  static_assert(GMP_LIMB_BITS == 64, "GMP's limbs are the unit's");
+  for (std::size_t k = 0;; ++k) {
+    Mpz power;
+    mpz_ui_pow_ui(power.z, 10, 19 << k);
+    if (mpz_size(power.z) >= limbs::kFactorThreshold) return k;
+  }
+}
+
+// Parses of whole 19-digit chunks, with which steps of the transforms each
+// must run: the power of 2^k chunks is transformed from level k on, and
+// multiplied by its transform only by high parts of kFactorThreshold limbs.
 TEST_P(NttPaths, DecimalParsesMatchGmp) {
-  for (const std::size_t digits : {30000, 250001}) {
+  const std::size_t first = std::size_t{1} << FirstFactorLevel();
+  struct Case {
+    std::size_t chunks;
+    bool factor, product, square;
+  };
+  const Case cases[] = {
+      {first, false, false, false},                     // every power below the threshold
+      {first + 1, true, false, false},                  // the first factor, times a one-limb high part
+      {4 * first + 1, true, true, true},                // products by factors, and squares from them
+      {32 * first + 16 * first + 1, true, true, true},  // several levels, high parts no power of two
+  };
+  for (const Case& c : cases) {
+    const std::size_t digits = 19 * c.chunks;
     std::string text(digits, '0');
     for (std::size_t i = 0; i < digits; ++i) text[i] = static_cast<char>('0' + (i * 7 + i / 13) % 10);
     text[0] = '9';
@@ -48,6 +75,10 @@ TEST_P(NttPaths, DecimalParsesMatchGmp) {
     const std::u16string wide(text.begin(), text.end());
     const limbs::LimbVector value = limbs::DecimalToLimbs(wide.data(), wide.size());
     EXPECT_EQ(std::vector<Limb>(value.begin(), value.end()), LimbsOf(expected.z, mpz_size(expected.z))) << digits;
+    const limbs::NttRecord ran = TakeRecord();
+    EXPECT_EQ(ran.Ran(limbs::NttStep::kFactor), c.factor) << digits << " digits";
+    EXPECT_EQ(ran.Ran(limbs::NttStep::kProduct), c.product) << digits << " digits";
+    EXPECT_EQ(ran.Ran(limbs::NttStep::kSquare), c.square) << digits << " digits";
   }
 }
 

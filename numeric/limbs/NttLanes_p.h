@@ -1,9 +1,9 @@
+// Not the limbs' interface: internal to numeric/limbs/, it may change without notice.
 #pragma once
-// The lane types over which the transforms' kernels are written once; this
-// header is part of the transforms' implementation, not of the limbs'
-// interface. A lane type holds kCount points of a transform in a Vector and
-// kCount roots in a Root, which has the fields of NttRoot. Its operations
-// work lane by lane, modulo 2^64:
+// The lane types over which the transforms' kernels are written once. A lane
+// type holds kCount points of a transform in a Vector and kCount roots in a
+// Root, which has the fields of NttRoot. Its operations work lane by lane,
+// modulo 2^64:
 //   Load, Store            the points x[0..kCount)
 //   LoadFirst, StoreFirst  the first min(count, kCount) of them, count >= 1;
 //                          the other lanes load as zero and are not stored
@@ -18,6 +18,7 @@
 // KESTRANE_EIGHT_LANES_BEGIN and KESTRANE_EIGHT_LANES_END, and runs only
 // where the processor has it.
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 
 #include "numeric/limbs/LimbNtt.h"
@@ -44,8 +45,14 @@ struct OneLane {
 
   static Vector Load(const Limb* x) { return *x; }
   static void Store(Limb* x, Vector v) { *x = v; }
-  static Vector LoadFirst(const Limb* x, std::size_t) { return *x; }
-  static void StoreFirst(Limb* x, Vector v, std::size_t) { *x = v; }
+  static Vector LoadFirst(const Limb* x, [[maybe_unused]] std::size_t count) {
+    assert(count >= 1);
+    return *x;
+  }
+  static void StoreFirst(Limb* x, Vector v, [[maybe_unused]] std::size_t count) {
+    assert(count >= 1);
+    *x = v;
+  }
   static Vector Splat(Limb c) { return c; }
   static Vector Add(Vector x, Vector y) { return x + y; }
   static Vector Subtract(Vector x, Vector y) { return x - y; }
@@ -154,6 +161,7 @@ struct EightLanes {
   // for an uninitialized one.
   static constexpr __mmask8 kAll = 0xff;
   static __mmask8 FirstLanes(std::size_t count) {
+    assert(count >= 1);
     return count >= kCount ? kAll : static_cast<__mmask8>((1u << count) - 1);
   }
   static Vector ShiftDown32(Vector x) { return _mm512_maskz_srli_epi64(kAll, x, 32); }
@@ -161,6 +169,14 @@ struct EightLanes {
 };
 
 KESTRANE_EIGHT_LANES_END
+
+// Whether the processor has what EightLanes needs. It may run from a static
+// initializer, before the compiler's own detection of the processor has run:
+// hence the explicit one.
+inline bool EightLanesSupported() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+}
 #endif
 
 }  // namespace limbs

@@ -1,3 +1,4 @@
+// Not the limbs' interface: internal to numeric/limbs/, it may change without notice.
 #pragma once
 // The no-overlap preconditions of the word kernels, for their asserts.
 #include <cstddef>
