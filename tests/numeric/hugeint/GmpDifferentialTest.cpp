@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "numeric/cHugeIntIOS.h"
-#include "tests/numeric/NttPathTesting.h"
+#include "tests/support/NttPathTesting.h"
 #include "tests/numeric/hugeint/HugeWordTesting.h"
 #include "testsupport/GmpBridge.h"
 

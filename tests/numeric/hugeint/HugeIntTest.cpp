@@ -4,7 +4,7 @@
 
 #include "data/pi/pi10m.h"
 #include "numeric/cHugeIntIOS.h"
-#include "tests/numeric/NttPathTesting.h"
+#include "tests/support/NttPathTesting.h"
 #include "tests/numeric/hugeint/HugeWordTesting.h"
 #include "testsupport/GmpBridge.h"
 

@@ -13,7 +13,7 @@
 #include "numeric/limbs/LimbNtt.h"
 #include "numeric/limbs/NttPrimes_p.h"
 #include "numeric/limbs/WordDivision.h"
-#include "tests/numeric/NttPathTesting.h"
+#include "tests/support/NttPathTesting.h"
 #include "testsupport/GmpBridge.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "numeric/limbs/LimbMultiply.h"
 #include "numeric/limbs/LimbThresholds_p.h"
 #include "numeric/limbs/NttKernels_p.h"
-#include "tests/numeric/NttPathTesting.h"
+#include "tests/support/NttPathTesting.h"
 #include "testsupport/GmpBridge.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "numeric/limbs/LimbNtt.h"
 #include "numeric/limbs/LimbThresholds_p.h"
 #include "numeric/limbs/NttKernels_p.h"
-#include "tests/numeric/NttPathTesting.h"
+#include "tests/support/NttPathTesting.h"
 #include "testsupport/GmpBridge.h"
 
 namespace {
