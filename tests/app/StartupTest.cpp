@@ -78,20 +78,16 @@ TEST(Startup, AFailingInitialisationFinalisesItsUnitAndTheStartedOnesAndShowsNoW
 // recovers or stays exhausted: the runtime's halt reports the runtime's
 // out-of-memory error, not the C++ library's name for it, and every block the
 // fill took is returned.
-void (*heapRunsOut)() = nullptr;
-void HeapRunsOutAtBlock1001() { heapRunsOut(); }
-
 TEST(Startup, ATableFillThatRunsOutOfMemoryEndsWithTheRuntimesOutOfMemoryReport) {
   const struct {
     const char* heap;
-    void (*runsOut)();
+    void (*runsOut)();  // a unit's initialisation, just before the pi table's
   } cases[] = {
       {"recovers", [] { failing_heap::FailRequest(1001); }},
       {"stays exhausted", [] { failing_heap::ExhaustFromRequest(1001); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.heap);
-    heapRunsOut = c.runsOut;
     journal.clear();
     journal.reserve(64);  // the finalisations' notes take nothing from an exhausted heap
     testing::internal::CaptureStderr();
@@ -101,7 +97,7 @@ TEST(Startup, ATableFillThatRunsOutOfMemoryEndsWithTheRuntimesOutOfMemoryReport)
       const failing_heap::RecoverAtEnd recoverAtEnd;
       status = Kestrane::RunProgram({
           {InitFirst, FinFirst},
-          {HeapRunsOutAtBlock1001, [] {}},
+          {c.runsOut, [] {}},
           {pi10m::Initialization, pi10m::Finalization},
           {InitLast, FinLast},
       });
