@@ -4,11 +4,14 @@
 # whole suite again under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer, and last the bounded fuzz runs (fuzz/run.sh).
 set -euo pipefail
+# A test that hangs is a failure: each ctest test and each emulated run has a
+# time limit of ten minutes, many times what the slowest takes on this machine.
+test_timeout=600
 root=$(cd "$(dirname "$0")" && pwd)
 source "$root/scripts/setup.sh" tests
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKESTRANE_BENCHMARKS=ON >/dev/null
 ninja -C "$root/build"
-(cd "$root/build" && ctest --output-on-failure)
+(cd "$root/build" && ctest --output-on-failure --timeout "$test_timeout")
 
 # On a Nehalem, which has no AVX-512, an AVX-512 instruction outside the
 # vector path would kill the tests; no case may run on the vector path there,
@@ -16,7 +19,7 @@ ninja -C "$root/build"
 for test in limbs/test_limbs hugeint/test_hugeint; do
   log=$root/build/tests/numeric/$test.nehalem.log
   # qemu-user does not honour RLIMIT_AS, which the exhausted-heap death test needs.
-  if ! qemu-x86_64 -cpu Nehalem "$root/build/tests/numeric/$test" \
+  if ! timeout "$test_timeout" qemu-x86_64 -cpu Nehalem "$root/build/tests/numeric/$test" \
          --gtest_filter=-HugeWordStorageDeathTest.ExhaustedHeapKeepsTheRecord >"$log" 2>&1 ||
      grep -q '^\[ RUN      \] .*/vector$' "$log" ||
      ! grep -qx 'NTT paths run: scalar only (this processor has no AVX-512)' "$log"; then
@@ -32,6 +35,6 @@ ninja -C "$root/build-asan"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd "$root/build-asan" && ctest --output-on-failure)
+(cd "$root/build-asan" && ctest --output-on-failure --timeout "$test_timeout")
 
 "$root/fuzz/run.sh"

@@ -8,17 +8,18 @@
 
 #include "numeric/limbs/LimbNtt.h"
 #include "numeric/limbs/NttKernels_p.h"
+#include "numeric/limbs/NttLanes_p.h"
 
 namespace ntt_paths {
 
-// The paths this processor runs, false for scalar and true for vector; the
-// path in use is left as it was.
+// The paths this processor runs, false for scalar and true for vector. The
+// path in use is not touched, so that a test can still see the one the
+// program starts on.
 inline std::vector<bool> Available() {
-  const bool before = limbs::NttVectorPath();
-  std::vector<bool> paths{false};
-  if (limbs::UseNttVectorPath(true)) paths.push_back(true);
-  limbs::UseNttVectorPath(before);
-  return paths;
+#ifdef KESTRANE_EIGHT_LANES
+  if (limbs::EightLanesSupported()) return {false, true};
+#endif
+  return {false};
 }
 
 inline const char* Name(bool vector) { return vector ? "vector" : "scalar"; }

@@ -189,12 +189,13 @@ TEST_F(Lookup, LongPiPositionRequests) {
 }
 
 // A remainder in -254..-1 gives an empty digit text, which the parse
-// rejects after the heading, the empty digit entry and " " are added; one of
+// rejects after the heading, the empty digit entry (also for a multiple of
+// 32, whose remainder by 32 is 0, not negative) and " " are added; one of
 // -255 or below names no block of the pi table. The request's big integers
 // are released on the way out (the sanitizer build's leak check sees them).
 TEST_F(Lookup, NegativePiPositions) {
   const Entries partial = {u"Pi value till the requested postion is:", u"", u" "};
-  for (const char16_t* text : {u"-1", u"-254", u"$FFFFFFFF"}) {
+  for (const char16_t* text : {u"-1", u"-32", u"-64", u"-224", u"-254", u"$FFFFFFFF"}) {
     ExpectError<rtl::EConvertError>(Mode::PiPosition, text, u"Convert error");
     EXPECT_EQ(MemoEntries(), partial) << rtl::ToUtf8(text);
   }

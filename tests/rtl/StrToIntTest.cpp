@@ -48,6 +48,8 @@ TEST(StrToInt, RejectsEverythingElseWithTheWholeTextInTheMessage) {
       u"1,000",   u"1e3",       u"--5",     u"+-5",         u"- 5",        u"2147483648", u"-2147483649",
       u"$100000000", u"99999999999999999999", u"\uFF11", u"\u0661", u"5\n", u"$G",      u"0x-1",
       u"\xD800",  u"1\xDFFF",
+      // Past 2^64, where a 64-bit accumulator wraps round to 1 and to 42.
+      u"18446744073709551617", u"18446744073709551658", u"$10000000000000001",
   };
   for (const auto& text : cases) {
     try {

@@ -28,6 +28,8 @@ TEST(WrapText, BreaksAtThirtyTwoColumns) {
       {u" 234567890123456789012345678901234", u" 234567890123456789012345678901234"},
       // No break within 2..32: the first break after column 32.
       {u"123456789012345678901234567890123456 x", u"123456789012345678901234567890123456 \nx"},
+      // No break within 2..32: a space at column 33 ends the first line.
+      {u"12345678901234567890123456789012 x", u"12345678901234567890123456789012 \nx"},
       // No break at all: one long line.
       {u"1234567890123456789012345678901234567890", u"1234567890123456789012345678901234567890"},
       // A break as the very last character starts no empty line.

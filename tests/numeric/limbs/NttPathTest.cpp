@@ -24,6 +24,14 @@ using gmp_bridge::LimbsOf;
 using gmp_bridge::Mpz;
 using limbs::Limb;
 
+// The path the program starts on, before any case chooses one (the cases on
+// each path come after the plain ones): the vector path exactly where this
+// processor has AVX-512, so that a request on a processor without it never
+// reaches an AVX-512 instruction.
+TEST(NttPathAtStart, IsTheVectorPathExactlyWhereTheProcessorHasIt) {
+  EXPECT_EQ(limbs::NttVectorPath(), ntt_paths::Available().size() == 2);
+}
+
 class NttPaths : public ntt_testing::OnEachNttPath, protected GmpRandom {
  protected:
   NttPaths() : GmpRandom(20261215) {}
