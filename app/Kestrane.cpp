@@ -9,15 +9,21 @@
 #include "numeric/cRandomIOS.h"
 #include "rtl/HeapPolicy.h"
 
+namespace {
+
+constexpr rtl::UnitEntry kUnits[] = {
+    {pi10m::Initialization, pi10m::Finalization},
+    {cRandomIOS::Initialization, cRandomIOS::Finalization},
+    {cHugeIntIOS::Initialization, cHugeIntIOS::Finalization},
+    {DataSet::Initialization, DataSet::Finalization},
+    {Tessaloom::Initialization, Tessaloom::Finalization},
+    {cRandom::Initialization, cRandom::Finalization},
+    {cHugeInt::Initialization, cHugeInt::Finalization},
+};
+
+}  // namespace
+
 int main() {
   rtl::SetHeapPolicy();
-  return Kestrane::RunProgram({
-      {pi10m::Initialization, pi10m::Finalization},
-      {cRandomIOS::Initialization, cRandomIOS::Finalization},
-      {cHugeIntIOS::Initialization, cHugeIntIOS::Finalization},
-      {DataSet::Initialization, DataSet::Finalization},
-      {Tessaloom::Initialization, Tessaloom::Finalization},
-      {cRandom::Initialization, cRandom::Finalization},
-      {cHugeInt::Initialization, cHugeInt::Finalization},
-  });
+  return Kestrane::RunProgram(kUnits);
 }

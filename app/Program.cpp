@@ -7,8 +7,8 @@
 
 namespace Kestrane {
 
-int RunProgram(std::vector<rtl::UnitEntry> units) {
-  rtl::UnitTable table(std::move(units));
+int RunProgram(std::span<const rtl::UnitEntry> units) {
+  rtl::UnitTable table(units);
   try {
     table.InitializeUnits();
     ui::Application.Initialize();

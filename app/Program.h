@@ -1,7 +1,7 @@
 #pragma once
 // The program's start-up and halt, apart from its entry point so that tests
 // can run them with units of their own.
-#include <vector>
+#include <span>
 
 #include "rtl/UnitTable.h"
 
@@ -12,7 +12,9 @@ namespace Kestrane {
 // ends, then the units are finalised in reverse. Returns the exit status: 0,
 // or 1 after a report on the standard error stream when an initialisation or
 // the construction of the form fails (then no window is shown, and the units
-// started so far are finalised in reverse).
-int RunProgram(std::vector<rtl::UnitEntry> units);
+// started so far are finalised in reverse). Nothing is taken from the heap
+// outside the start itself, so that a heap that runs out at its first
+// request still gives the report.
+int RunProgram(std::span<const rtl::UnitEntry> units);
 
 }  // namespace Kestrane

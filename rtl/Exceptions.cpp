@@ -7,21 +7,18 @@
 
 namespace rtl {
 
+struct Exception::Texts {
+  UnicodeString message;
+  std::string utf8;
+};
+
 namespace {
 
-const std::shared_ptr<const Exception::Texts>& OutOfMemoryTexts() noexcept {
-  static const std::shared_ptr<const Exception::Texts> texts =
-      std::make_shared<const Exception::Texts>(Exception::Texts{u"Out of memory", "Out of memory"});
-  return texts;
-}
-
+// Made at its first use, with nothing from the heap: its texts are constants.
 const EOutOfMemory& OutOfMemoryError() noexcept {
   static const EOutOfMemory error;
   return error;
 }
-
-// Made while the program starts, before any unit does.
-[[maybe_unused]] const EOutOfMemory& outOfMemoryMadeInAdvance = OutOfMemoryError();
 
 // The error that stands for a foreign exception, until the next one replaces it.
 const Exception& ForeignError(const std::exception& E) noexcept {
@@ -39,9 +36,11 @@ const Exception& ForeignError(const std::exception& E) noexcept {
 Exception::Exception(UnicodeString message) {
   std::string utf8 = ToUtf8(message);
   texts_ = std::make_shared<const Texts>(Texts{std::move(message), std::move(utf8)});
+  message_ = texts_->message;
+  utf8_ = texts_->utf8.c_str();
 }
 
-EOutOfMemory::EOutOfMemory() noexcept : Exception(OutOfMemoryTexts()) {}
+EOutOfMemory::EOutOfMemory() noexcept : Exception(u"Out of memory", "Out of memory") {}
 
 const Exception& CurrentError() noexcept {
   try {

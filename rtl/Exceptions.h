@@ -1,13 +1,15 @@
 #pragma once
 // The runtime's standard exception classes. Every exception carries its
-// message as UTF-16 text; what() gives the same message in UTF-8. The two
-// texts are shared between copies, so copying an exception takes nothing
-// from the heap, and the out-of-memory error's texts are made before main:
-// raising, copying or reporting EOutOfMemory needs no memory at all.
+// message as UTF-16 text; what() gives the same message in UTF-8. The texts
+// made for a message are shared between copies, so copying an exception
+// takes nothing from the heap, and the out-of-memory error's texts are
+// constants in static storage: raising, copying or reporting EOutOfMemory
+// needs no memory at all, from the first instruction of the program on.
 #include <exception>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "rtl/UnicodeString.h"
 
@@ -15,20 +17,22 @@ namespace rtl {
 
 class Exception : public std::exception {
  public:
-  struct Texts {
-    UnicodeString message;
-    std::string utf8;
-  };
-
   explicit Exception(UnicodeString message);
-  const UnicodeString& Message() const noexcept { return texts_->message; }
-  const char* what() const noexcept override { return texts_->utf8.c_str(); }
+  std::u16string_view Message() const noexcept { return message_; }
+  const char* what() const noexcept override { return utf8_; }
 
  protected:
-  explicit Exception(std::shared_ptr<const Texts> texts) noexcept : texts_(std::move(texts)) {}
+  // An exception whose texts are constants: made with nothing from the heap.
+  Exception(std::u16string_view message, const char* utf8) noexcept : message_(message), utf8_(utf8) {}
 
  private:
-  std::shared_ptr<const Texts> texts_;  // never null
+  struct Texts;
+
+  // message_ and utf8_ point into *texts_, or into constants where texts_ is
+  // null; the copies of an exception share its texts.
+  std::shared_ptr<const Texts> texts_;
+  std::u16string_view message_;
+  const char* utf8_;
 };
 
 class EConvertError : public Exception {

@@ -5,7 +5,7 @@
 // finalised in reverse (so a finalisation must cope with a partly filled
 // state), and the failure goes on to the caller.
 #include <cstddef>
-#include <vector>
+#include <span>
 
 namespace rtl {
 
@@ -14,9 +14,12 @@ struct UnitEntry {
   void (*Finalization)();
 };
 
+// Walks a list of units that the caller keeps for the table's lifetime; the
+// table itself takes nothing from the heap, so that a start whose heap runs
+// out at once still reaches its report.
 class UnitTable {
  public:
-  explicit UnitTable(std::vector<UnitEntry> units) : units_(std::move(units)) {}
+  explicit UnitTable(std::span<const UnitEntry> units) noexcept : units_(units) {}
   UnitTable(const UnitTable&) = delete;
   UnitTable& operator=(const UnitTable&) = delete;
 
@@ -24,7 +27,7 @@ class UnitTable {
   void FinalizeUnits() noexcept;
 
  private:
-  std::vector<UnitEntry> units_;
+  std::span<const UnitEntry> units_;
   std::size_t started_ = 0;  // the initialisations of units_[0 .. started_) have begun
 };
 

@@ -51,13 +51,13 @@ QTextEdit* MessageView(const QString& text) {
 
 }  // namespace
 
-QString ErrorDialogText(const rtl::UnicodeString& message) {
+QString ErrorDialogText(std::u16string_view message) {
   QString text = ToQString(message);
   if (!text.isEmpty() && text.back() > u'.') text += u'.';
   return Elided(text);
 }
 
-void ShowErrorDialog(QWidget* parent, const rtl::UnicodeString& message) {
+void ShowErrorDialog(QWidget* parent, std::u16string_view message) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Error"));
 

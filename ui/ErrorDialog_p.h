@@ -3,8 +3,7 @@
 // The application's error dialog: headline "Error", the message, one button
 // "OK" that Return also presses.
 #include <QString>
-
-#include "rtl/UnicodeString.h"
+#include <string_view>
 
 class QWidget;
 
@@ -14,9 +13,9 @@ namespace ui {
 // appended when the message is not empty and its last character's code is
 // above that of '.'; a very long text is shortened to its start and its end
 // around an ellipsis, so that the dialog stays quick to lay out.
-QString ErrorDialogText(const rtl::UnicodeString& message);
+QString ErrorDialogText(std::u16string_view message);
 
 // Shows the dialog modally and returns when "OK" is pressed.
-void ShowErrorDialog(QWidget* parent, const rtl::UnicodeString& message);
+void ShowErrorDialog(QWidget* parent, std::u16string_view message);
 
 }  // namespace ui

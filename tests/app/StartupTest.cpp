@@ -49,11 +49,12 @@ void FinFailing() { journal += "-failing;"; }
 
 TEST(Startup, TheUnitsStartBeforeTheWindowAndEndAfterTheFormIsDestroyed) {
   journal.clear();
-  const int status = Kestrane::RunProgram({
+  const rtl::UnitEntry units[] = {
       {InitFirst, FinFirst},
       {Tessaloom::Initialization, Tessaloom::Finalization},
       {InitLast, FinLast},
-  });
+  };
+  const int status = Kestrane::RunProgram(units);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(journal, "+first;+last;window shown;-last (form gone);-first;");
 }
@@ -61,11 +62,12 @@ TEST(Startup, TheUnitsStartBeforeTheWindowAndEndAfterTheFormIsDestroyed) {
 TEST(Startup, AFailingInitialisationFinalisesItsUnitAndTheStartedOnesAndShowsNoWindow) {
   journal.clear();
   testing::internal::CaptureStderr();
-  const int status = Kestrane::RunProgram({
+  const rtl::UnitEntry units[] = {
       {InitFirst, FinFirst},
       {InitFailing, FinFailing},
       {InitLast, FinLast},
-  });
+  };
+  const int status = Kestrane::RunProgram(units);
   const std::string report = testing::internal::GetCapturedStderr();
   EXPECT_NE(status, 0);
   EXPECT_NE(report.find("Out of memory"), std::string::npos) << report;
@@ -74,43 +76,71 @@ TEST(Startup, AFailingInitialisationFinalisesItsUnitAndTheStartedOnesAndShowsNoW
   EXPECT_TRUE(NoWidgetLeft());
 }
 
-// The pi table's real fill, its 1001st block refused by the heap, which then
-// recovers or stays exhausted: the runtime's halt reports the runtime's
-// out-of-memory error, not the C++ library's name for it, and every block the
-// fill took is returned.
-TEST(Startup, ATableFillThatRunsOutOfMemoryEndsWithTheRuntimesOutOfMemoryReport) {
+// Where the heap runs out in the start below: at its first request, in the
+// pi table's fill (its 1001st block), or once every unit has started, when
+// the form is recorded and built.
+enum class RunsOut { AtTheFirstRequest, InThePiTableFill, AfterEveryUnit };
+RunsOut runsOut;
+bool staysExhausted;
+
+void RunOut(long request) {
+  staysExhausted ? failing_heap::ExhaustFromRequest(request) : failing_heap::FailRequest(request);
+}
+void InitBeforePi() {
+  if (runsOut == RunsOut::InThePiTableFill) RunOut(1001);
+}
+void InitAfterPi() {
+  journal += "+last;";
+  if (runsOut == RunsOut::AfterEveryUnit) RunOut(1);
+}
+void FinAfterPi() { journal += "-last;"; }
+
+// The real pi table's fill among units of the test's: the runtime's halt
+// finalises the units that started, in reverse, reports the runtime's
+// out-of-memory error, not the C++ library's name for it, and every block
+// the start took is returned, whether the heap then recovers or stays
+// exhausted.
+TEST(Startup, AStartThatRunsOutOfMemoryEndsWithTheRuntimesOutOfMemoryReport) {
   const struct {
-    const char* heap;
-    void (*runsOut)();  // a unit's initialisation, just before the pi table's
-  } cases[] = {
-      {"recovers", [] { failing_heap::FailRequest(1001); }},
-      {"stays exhausted", [] { failing_heap::ExhaustFromRequest(1001); }},
+    const char* where;
+    RunsOut runsOut;
+    const char* journal;
+  } places[] = {
+      {"at the first request", RunsOut::AtTheFirstRequest, "+first;-first;"},
+      {"in the pi table's fill", RunsOut::InThePiTableFill, "+first;-first;"},
+      {"after every unit", RunsOut::AfterEveryUnit, "+first;+last;-last;-first;"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.heap);
-    journal.clear();
-    journal.reserve(64);  // the finalisations' notes take nothing from an exhausted heap
-    testing::internal::CaptureStderr();
-    const long before = failing_heap::LiveBlocks();
-    int status = -1;
-    {
-      const failing_heap::RecoverAtEnd recoverAtEnd;
-      status = Kestrane::RunProgram({
-          {InitFirst, FinFirst},
-          {c.runsOut, [] {}},
-          {pi10m::Initialization, pi10m::Finalization},
-          {InitLast, FinLast},
-      });
+  const rtl::UnitEntry units[] = {
+      {InitFirst, FinFirst},
+      {InitBeforePi, nullptr},
+      {pi10m::Initialization, pi10m::Finalization},
+      {InitAfterPi, FinAfterPi},
+  };
+  for (const auto& place : places) {
+    for (const bool exhausted : {false, true}) {
+      SCOPED_TRACE(std::string(place.where) + (exhausted ? ", the heap stays exhausted" : ", the heap recovers"));
+      runsOut = place.runsOut;
+      staysExhausted = exhausted;
+      journal.clear();
+      journal.reserve(64);  // the units' notes take nothing from an exhausted heap
+      testing::internal::CaptureStderr();
+      const long before = failing_heap::LiveBlocks();
+      int status = -1;
+      {
+        const failing_heap::RecoverAtEnd recoverAtEnd;
+        if (runsOut == RunsOut::AtTheFirstRequest) RunOut(1);
+        status = Kestrane::RunProgram(units);
+      }
+      const long after = failing_heap::LiveBlocks();
+      const std::string report = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(status, 1);
+      EXPECT_EQ(report, "Kestrane: start-up failed: Out of memory\n");
+      EXPECT_EQ(journal, place.journal);
+      EXPECT_EQ(after, before);
+      EXPECT_TRUE(pi10m::PiDigitBlocks[1].empty());
+      EXPECT_EQ(Tessaloom::Form1, nullptr);
+      EXPECT_TRUE(NoWidgetLeft());
     }
-    const long after = failing_heap::LiveBlocks();
-    const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(report, "Kestrane: start-up failed: Out of memory\n");
-    EXPECT_EQ(journal, "+first;-first;");
-    EXPECT_EQ(after, before);
-    EXPECT_TRUE(pi10m::PiDigitBlocks[1].empty());
-    EXPECT_EQ(Tessaloom::Form1, nullptr);
-    EXPECT_TRUE(NoWidgetLeft());
   }
 }
 

@@ -59,10 +59,11 @@ void CheckedVerseRelease() {
 }
 
 TEST(FailedFill, AVerseTableThatFailsPartWayIsReleasedAndThenThePiTableBeforeIt) {
-  rtl::UnitTable units({
+  const rtl::UnitEntry unitList[] = {
       {pi10m::Initialization, pi10m::Finalization},
       {FailingVerseFill, CheckedVerseRelease},
-  });
+  };
+  rtl::UnitTable units(unitList);
   const long before = failing_heap::LiveBlocks();
   EXPECT_THROW(units.InitializeUnits(), std::bad_alloc);
   EXPECT_EQ(failing_heap::LiveBlocks(), before);

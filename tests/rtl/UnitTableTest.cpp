@@ -20,11 +20,12 @@ void Init2() {
 void Fin2() { journal += "-2"; }
 void Init3() { journal += "+3"; }
 void Fin3() { journal += "-3"; }
+const rtl::UnitEntry kUnits[] = {{Init1, Fin1}, {Init2, Fin2}, {Init3, Fin3}};
 
 TEST(UnitTable, InitialisesForwardAndFinalisesBackward) {
   journal.clear();
   failSecond = false;
-  rtl::UnitTable units({{Init1, Fin1}, {Init2, Fin2}, {Init3, Fin3}});
+  rtl::UnitTable units(kUnits);
   units.InitializeUnits();
   units.FinalizeUnits();
   units.FinalizeUnits();  // a second halt finalises nothing again
@@ -36,7 +37,7 @@ TEST(UnitTable, InitialisesForwardAndFinalisesBackward) {
 TEST(UnitTable, AFailedInitialisationFinalisesItsUnitAndTheStartedOnesAndGoesOn) {
   journal.clear();
   failSecond = true;
-  rtl::UnitTable units({{Init1, Fin1}, {Init2, Fin2}, {Init3, Fin3}});
+  rtl::UnitTable units(kUnits);
   EXPECT_THROW(units.InitializeUnits(), rtl::EOutOfMemory);
   units.FinalizeUnits();
   EXPECT_EQ(journal, "+1+2-2-1");

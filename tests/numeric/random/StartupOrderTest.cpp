@@ -29,7 +29,7 @@ void ProbeAndMoveTheClock() {
 
 TEST(StartupOrder, EachPairIsSeededOnceAtItsPlace) {
   scripted_clock::Play({rtl::EncodeDateTime(2017, 3, 14, 15, 9, 26, 535)});
-  rtl::UnitTable units({
+  const rtl::UnitEntry unitList[] = {
       {Probe, nullptr},
       {cRandomIOS::Initialization, cRandomIOS::Finalization},
       {Probe, nullptr},
@@ -37,7 +37,8 @@ TEST(StartupOrder, EachPairIsSeededOnceAtItsPlace) {
       {Probe, nullptr},
       {cRandom::Initialization, cRandom::Finalization},
       {Probe, Probe},
-  });
+  };
+  rtl::UnitTable units(unitList);
   units.InitializeUnits();
   units.FinalizeUnits();
   scripted_clock::Stop();
