@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/QtEntry_p.h"
 #include "ui/QtText_p.h"
 
 namespace ui {
@@ -32,8 +33,8 @@ QString Elided(const QString& text) {
 
 // Plain text (nothing the user typed is read as markup), wrapped anywhere a
 // line must break, and selectable for copying.
-QTextEdit* MessageView(const QString& text) {
-  auto* view = new QTextEdit;
+QTextEdit* MessageView(const QString& text, QWidget* parent) {
+  auto* view = new QTextEdit(parent);
   view->setReadOnly(true);
   view->setFocusPolicy(Qt::NoFocus);
   view->setFrameShape(QFrame::NoFrame);
@@ -43,8 +44,8 @@ QTextEdit* MessageView(const QString& text) {
   view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   view->setFixedWidth(kTextWidth);
   // The view is as high as its text, once the text is laid out at its width.
-  QObject::connect(view->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, view,
-                   [view](const QSizeF& size) { view->setFixedHeight(static_cast<int>(std::ceil(size.height()))); });
+  Connect(view->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, view,
+          [view] { view->setFixedHeight(static_cast<int>(std::ceil(view->document()->size().height()))); });
   view->setPlainText(text);
   return view;
 }
@@ -61,29 +62,31 @@ void ShowErrorDialog(QWidget* parent, std::u16string_view message) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Error"));
 
-  auto* icon = new QLabel;
+  // Each part belongs to the dialog from the start, so that none is left
+  // behind should the memory run out while the dialog is built.
+  auto* icon = new QLabel(&dialog);
   const int iconSize = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
   icon->setPixmap(dialog.style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(iconSize));
   icon->setAlignment(Qt::AlignTop);
 
-  auto* heading = new QLabel(QStringLiteral("Error"));
+  auto* heading = new QLabel(QStringLiteral("Error"), &dialog);
   QFont bold = heading->font();
   bold.setBold(true);
   heading->setFont(bold);
 
-  auto* buttons = new QDialogButtonBox;
+  auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   ok->setDefault(true);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
 
-  auto* texts = new QVBoxLayout;
-  texts->addWidget(heading);
-  texts->addWidget(MessageView(ErrorDialogText(message)));
-  auto* body = new QHBoxLayout;
-  body->addWidget(icon);
-  body->addLayout(texts);
   auto* layout = new QVBoxLayout(&dialog);
+  auto* body = new QHBoxLayout;
   layout->addLayout(body);
+  body->addWidget(icon);
+  auto* texts = new QVBoxLayout;
+  body->addLayout(texts);
+  texts->addWidget(heading);
+  texts->addWidget(MessageView(ErrorDialogText(message), &dialog));
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -14,6 +14,7 @@
 #include "ui/Edit.h"
 #include "ui/ErrorDialog_p.h"
 #include "ui/Memo.h"
+#include "ui/QtEntry_p.h"
 #include "ui/QtText_p.h"
 #include "ui/StdCtrls.h"
 
@@ -25,20 +26,22 @@ namespace {
 
 // The window of a form. Ctrl+Q stands for the quit command of an application
 // menu: it closes the main form, which ends the application.
-class FormWindow final : public QWidget {
+class FormWindow final : public QtEntry<QWidget> {
  public:
   explicit FormWindow(TForm& form) : form_(form) {
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     quit->setContext(Qt::ApplicationShortcut);
-    QObject::connect(quit, &QShortcut::activated, [] {
+    Connect(quit, &QShortcut::activated, this, [] {
       if (Application.MainForm()) Application.MainForm()->Close();
     });
   }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
-    QWidget::closeEvent(event);
-    if (&form_ == Application.MainForm()) QCoreApplication::quit();
+    Guarded([this, event] {
+      QWidget::closeEvent(event);
+      if (&form_ == Application.MainForm()) QCoreApplication::quit();
+    });
   }
 
  private:
@@ -227,21 +230,22 @@ void TApplication::Run() {
 
   std::vector<RecordedForm> recorded;
   recorded.swap(recorded_);
-  try {
-    for (RecordedForm& form : recorded) {
-      TForm* created = form.construct();
-      forms_.emplace_back(created, std::move(form.forget));
-      if (!mainForm_) mainForm_ = created;
-    }
-  } catch (...) {
-    DestroyForms();
-    throw;
+  // However Run ends, the forms go first: also when a construction fails, or
+  // Qt's own code raises out of its event loop.
+  struct FormsDestroyedAtEnd {
+    TApplication& application;
+    ~FormsDestroyedAtEnd() { application.DestroyForms(); }
+  } formsDestroyedAtEnd{*this};
+  forms_.reserve(recorded.size());  // a constructed form is always recorded for destruction
+  for (RecordedForm& form : recorded) {
+    TForm* created = form.construct();
+    forms_.emplace_back(created, std::move(form.forget));
+    if (!mainForm_) mainForm_ = created;
   }
   if (mainForm_) {
     mainForm_->Show();
     QApplication::exec();
   }
-  DestroyForms();
 }
 
 void TApplication::DestroyForms() noexcept {
@@ -253,21 +257,23 @@ void TApplication::DestroyForms() noexcept {
   forms_.clear();
 }
 
-void TApplication::Dispatch(const std::function<void()>& handler) noexcept {
-  try {
-    handler();
-  } catch (const std::exception&) {
-    // Nothing is taken from the heap before the dialog, which may need more
-    // memory than is left. Without it the message goes to the standard error
-    // stream, and the program goes on: by now the failed handler has
-    // returned what it held.
-    const rtl::Exception& error = rtl::CurrentError();
+void TApplication::ReportException() noexcept {
+  // Nothing is taken from the heap before the dialog, which may need more
+  // memory than is left. Without it the message goes to the standard error
+  // stream, and the program goes on: by now the failed handler has
+  // returned what it held.
+  const rtl::Exception& error = rtl::CurrentError();
+  if (!reporting_) {
+    reporting_ = true;
     try {
       HandleException(error);
+      reporting_ = false;
+      return;
     } catch (const std::exception&) {
-      rtl::WriteErrorLine({program_invocation_short_name, ": ", error.what()});
+      reporting_ = false;
     }
   }
+  rtl::WriteErrorLine({program_invocation_short_name, ": ", error.what()});
 }
 
 void TApplication::HandleException(const rtl::Exception& E) {

@@ -112,11 +112,19 @@ class TApplication {
 
   TForm* MainForm() const { return mainForm_; }
 
-  // Runs an event handler; an exception that it raises goes to
-  // HandleException and never further. Nothing is taken from the heap on
-  // the way; when the dialog cannot get the memory it needs, the message is
-  // written to the standard error stream instead.
-  void Dispatch(const std::function<void()>& handler) noexcept;
+  // Runs an event handler, or any other code that Qt calls (ui/QtEntry_p.h):
+  // an exception that it raises is reported and goes no further. Gives
+  // whether the handler ran to its end.
+  template <class Handler>
+  bool Dispatch(Handler&& handler) noexcept {
+    try {
+      handler();
+      return true;
+    } catch (const std::exception&) {
+      ReportException();
+      return false;
+    }
+  }
   // The default handling: the "Error" dialog with the exception's message.
   void HandleException(const rtl::Exception& E);
 
@@ -151,6 +159,13 @@ class TApplication {
   }
 
   void DestroyForms() noexcept;
+  // Reports the exception being handled through HandleException, with
+  // nothing taken from the heap on the way. Where the dialog cannot be shown
+  // (it cannot get the memory it needs, or another report's dialog is still
+  // open), the message is written to the standard error stream instead.
+  void ReportException() noexcept;
+
+  bool reporting_ = false;  // HandleException is running
 
   std::vector<RecordedForm> recorded_;
   std::vector<std::pair<TForm*, std::function<void()>>> forms_;  // with what empties their variables

@@ -9,6 +9,7 @@
 namespace ui {
 
 void TMemoLines::Clear() {
+  observer_->EntriesChanging();
   entries_.clear();
   observer_->EntriesCleared();
 }
@@ -16,9 +17,9 @@ void TMemoLines::Clear() {
 void TMemoLines::Add(const rtl::UnicodeString& entry) { Add(rtl::UnicodeString(entry)); }
 
 void TMemoLines::Add(rtl::UnicodeString&& entry) {
+  observer_->EntriesChanging();
   rtl::UnicodeString& added = entries_.emplace_back(std::move(entry));
   std::erase(added, u'\0');
-  observer_->EntriesAdded();
 }
 
 const rtl::UnicodeString& TMemoLines::operator[](std::int32_t index) const {

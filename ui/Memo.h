@@ -14,15 +14,19 @@ namespace ui {
 // What the memo's view is told about changes of its entries.
 class TMemoLinesObserver {
  public:
-  virtual void EntriesCleared() = 0;
-  virtual void EntriesAdded() = 0;
+  // Before the entries change; when it raises, they do not change.
+  virtual void EntriesChanging() = 0;
+  // Once they have all gone.
+  virtual void EntriesCleared() noexcept = 0;
 
  protected:
   ~TMemoLinesObserver() = default;
 };
 
 // The memo's entries, indexed from 0. Adding is cheap: the view catches up
-// once per turn of the event loop, not once per entry.
+// once per turn of the event loop, not once per entry. Clear and Add give the
+// strong guarantee: when they raise (the heap ran out), the entries and what
+// the memo shows are as they were.
 class TMemoLines {
  public:
   TMemoLines(const TMemoLines&) = delete;

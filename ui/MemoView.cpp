@@ -33,30 +33,50 @@ MemoView::MemoView(const std::vector<rtl::UnicodeString>& entries) : entries_(en
   verticalScrollBar()->setSingleStep(1);
 }
 
-void MemoView::EntriesCleared() {
+void MemoView::EntriesChanging() {
+  QueueLayout();
+  layoutOwed_ = true;
+  recovered_ = false;
+}
+
+void MemoView::EntriesCleared() noexcept {
   lines_.clear();
   indexedEntries_ = 0;
   widest_ = 0;
   anchor_ = caret_ = Place{};
   selecting_ = false;
-  ScheduleLayout();
 }
 
-void MemoView::EntriesAdded() { ScheduleLayout(); }
-
-void MemoView::ScheduleLayout() {
-  if (layoutPending_) return;
-  layoutPending_ = true;
-  QMetaObject::invokeMethod(
-      this, [this] { EnsureLayout(); }, Qt::QueuedConnection);
+void MemoView::QueueLayout() {
+  if (layoutQueued_) return;
+  Queue([this] {
+    layoutQueued_ = false;
+    EnsureLayout();
+  });
+  layoutQueued_ = true;
 }
 
 void MemoView::EnsureLayout() {
-  if (layoutPending_) UpdateLayout();
+  if (layoutOwed_) UpdateLayout();
+}
+
+// After a failed entry point: whatever part of a layout or a paint it left
+// undone, the whole text is laid out and painted again a turn later. Once
+// only, until the text has been laid out and painted to the end, so that a
+// heap that stays short does not keep the event loop busy with failures.
+void MemoView::Recover() noexcept {
+  layoutOwed_ = true;
+  if (recovered_) return;
+  recovered_ = true;
+  try {
+    QueueLayout();
+  } catch (const std::exception&) {
+    // Nothing could be queued; the next change of the entries, key or click
+    // lays the text out.
+  }
 }
 
 void MemoView::UpdateLayout() {
-  layoutPending_ = false;
   IndexNewEntries();
   const int visible = VisibleLines();
   QScrollBar* vertical = verticalScrollBar();
@@ -74,6 +94,7 @@ void MemoView::UpdateLayout() {
   QEvent request(QEvent::LayoutRequest);
   QCoreApplication::sendEvent(this, &request);
   viewport()->update();
+  layoutOwed_ = false;
 }
 
 // Splits the entries added since the last call into display lines, and
@@ -88,24 +109,37 @@ void MemoView::IndexNewEntries() {
   lines_.reserve(lines_.size() + (entries_.size() - indexedEntries_));  // at least one line an entry
   const QFontMetricsF metrics(font());
   for (; indexedEntries_ < entries_.size(); ++indexedEntries_) {
-    const char16_t* const text = entries_[indexedEntries_].data();
-    const std::size_t size = entries_[indexedEntries_].size();
-    std::size_t start = 0;
-    std::int64_t width = 0;
-    for (std::size_t i = 0;; ++i) {
-      if (i < size && text[i] != u'\n') {
-        const char16_t c = text[i];
-        width += c < advances_.size() && advances_[c] >= 0 ? advances_[c] : Advance(metrics, c);
-        continue;
-      }
-      lines_.push_back({static_cast<std::int32_t>(indexedEntries_), static_cast<std::int32_t>(start),
-                        static_cast<std::int32_t>(i - start)});
-      widest_ = std::max(widest_, static_cast<qreal>(width) / kAdvanceUnits);
-      if (i == size) break;
-      start = i + 1;
-      width = 0;
+    const std::size_t indexedLines = lines_.size();
+    try {
+      IndexEntry(metrics, indexedEntries_);
+    } catch (const std::exception&) {
+      lines_.resize(indexedLines);  // an entry is indexed whole or not at all
+      throw;
     }
   }
+}
+
+// Appends the display lines of one entry, and widens the text to the widest.
+void MemoView::IndexEntry(const QFontMetricsF& metrics, std::size_t entry) {
+  const char16_t* const text = entries_[entry].data();
+  const std::size_t size = entries_[entry].size();
+  std::size_t start = 0;
+  std::int64_t width = 0;
+  std::int64_t widest = 0;
+  for (std::size_t i = 0;; ++i) {
+    if (i < size && text[i] != u'\n') {
+      const char16_t c = text[i];
+      width += c < advances_.size() && advances_[c] >= 0 ? advances_[c] : Advance(metrics, c);
+      continue;
+    }
+    lines_.push_back(
+        {static_cast<std::int32_t>(entry), static_cast<std::int32_t>(start), static_cast<std::int32_t>(i - start)});
+    widest = std::max(widest, width);
+    if (i == size) break;
+    start = i + 1;
+    width = 0;
+  }
+  widest_ = std::max(widest_, static_cast<qreal>(widest) / kAdvanceUnits);
 }
 
 // Measures the advance of `c` in 64ths of a pixel, and keeps that of a
@@ -146,6 +180,10 @@ MemoView::Place MemoView::PlaceAt(QPoint point) const {
 }
 
 void MemoView::paintEvent(QPaintEvent*) {
+  if (Guarded([this] { Paint(); }) && !layoutOwed_) recovered_ = false;
+}
+
+void MemoView::Paint() {
   IndexNewEntries();
   QPainter painter(viewport());
   const QFontMetricsF metrics(font());
@@ -183,18 +221,23 @@ void MemoView::paintEvent(QPaintEvent*) {
 }
 
 void MemoView::resizeEvent(QResizeEvent* event) {
-  QAbstractScrollArea::resizeEvent(event);
-  UpdateLayout();
+  Guarded([this, event] {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateLayout();
+  });
 }
 
 void MemoView::changeEvent(QEvent* event) {
-  QAbstractScrollArea::changeEvent(event);
-  if (event->type() != QEvent::FontChange) return;
-  advances_.fill(-1);
-  lines_.clear();
-  indexedEntries_ = 0;
-  widest_ = 0;
-  ScheduleLayout();
+  Guarded([this, event] {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    advances_.fill(-1);
+    lines_.clear();
+    indexedEntries_ = 0;
+    widest_ = 0;
+    layoutOwed_ = true;
+    QueueLayout();
+  });
 }
 
 MemoView::Place MemoView::OnLine(std::int32_t line) const {
@@ -243,63 +286,77 @@ void MemoView::keyPressEvent(QKeyEvent* event) {
       {{QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage}, &MemoView::NextPage},
       {{QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage}, &MemoView::PreviousPage},
   };
-  EnsureLayout();
-  if (event->matches(QKeySequence::SelectAll)) {
-    SelectAll();
-    return;
-  }
-  if (event->matches(QKeySequence::Copy)) {
-    Copy();
-    return;
-  }
-  for (const auto& [keys, motion] : kMotions) {
-    const bool extend = event->matches(keys.select);
-    if (extend || event->matches(keys.move)) {
-      MoveCaret((this->*motion)(), extend);
+  Guarded([this, event] {
+    EnsureLayout();
+    if (event->matches(QKeySequence::SelectAll)) {
+      SelectAll();
       return;
     }
-  }
-  if (!event->text().isEmpty() && event->text().front().isPrint()) return;  // read-only: typing is swallowed
-  QAbstractScrollArea::keyPressEvent(event);
+    if (event->matches(QKeySequence::Copy)) {
+      Copy();
+      return;
+    }
+    for (const auto& [keys, motion] : kMotions) {
+      const bool extend = event->matches(keys.select);
+      if (extend || event->matches(keys.move)) {
+        MoveCaret((this->*motion)(), extend);
+        return;
+      }
+    }
+    if (!event->text().isEmpty() && event->text().front().isPrint()) return;  // read-only: typing is swallowed
+    QAbstractScrollArea::keyPressEvent(event);
+  });
 }
 
 void MemoView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  EnsureLayout();
-  MoveCaret(PlaceAt(event->position().toPoint()), event->modifiers().testFlag(Qt::ShiftModifier));
-  selecting_ = true;
+  Guarded([this, event] {
+    if (event->button() != Qt::LeftButton) return;
+    EnsureLayout();
+    MoveCaret(PlaceAt(event->position().toPoint()), event->modifiers().testFlag(Qt::ShiftModifier));
+    selecting_ = true;
+  });
 }
 
 void MemoView::mouseMoveEvent(QMouseEvent* event) {
-  if (selecting_ && (event->buttons() & Qt::LeftButton)) MoveCaret(PlaceAt(event->position().toPoint()), true);
+  Guarded([this, event] {
+    if (selecting_ && (event->buttons() & Qt::LeftButton)) MoveCaret(PlaceAt(event->position().toPoint()), true);
+  });
 }
 
 void MemoView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) selecting_ = false;
+  Guarded([this, event] {
+    if (event->button() == Qt::LeftButton) selecting_ = false;
+  });
 }
 
 void MemoView::contextMenuEvent(QContextMenuEvent* event) {
-  EnsureLayout();
-  QMenu menu(this);
-  QAction* copy = menu.addAction(QStringLiteral("Copy"));
-  copy->setShortcut(QKeySequence::Copy);
-  copy->setEnabled(HasSelection());
-  connect(copy, &QAction::triggered, this, &MemoView::Copy);
-  QAction* selectAll = menu.addAction(QStringLiteral("Select All"));
-  selectAll->setShortcut(QKeySequence::SelectAll);
-  selectAll->setEnabled(!lines_.empty());
-  connect(selectAll, &QAction::triggered, this, &MemoView::SelectAll);
-  menu.exec(event->globalPos());
+  Guarded([this, event] {
+    EnsureLayout();
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("Copy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(HasSelection());
+    Connect(copy, &QAction::triggered, this, [this] { Copy(); });
+    QAction* selectAll = menu.addAction(QStringLiteral("Select All"));
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    selectAll->setEnabled(!lines_.empty());
+    Connect(selectAll, &QAction::triggered, this, [this] { SelectAll(); });
+    menu.exec(event->globalPos());
+  });
 }
 
 void MemoView::focusInEvent(QFocusEvent* event) {
-  QAbstractScrollArea::focusInEvent(event);
-  viewport()->update();
+  Guarded([this, event] {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+  });
 }
 
 void MemoView::focusOutEvent(QFocusEvent* event) {
-  QAbstractScrollArea::focusOutEvent(event);
-  viewport()->update();
+  Guarded([this, event] {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+  });
 }
 
 void MemoView::MoveCaret(Place place, bool extend) {

@@ -6,6 +6,21 @@
 // per turn of the event loop, however many were added; only the visible lines
 // are painted. Places in the text are (display line, column), columns counted
 // in UTF-16 code units; the selection runs from the anchor to the caret.
+//
+// When memory runs out, the view stays sound: the index never reaches past
+// the entries, an entry is indexed whole or not at all, the layout is owed
+// until one has run to its end, and a layout is queued exactly when one is
+// waiting in the event loop. What each operation guarantees when it fails:
+// - the entries' notices (EntriesChanging, EntriesCleared): strong;
+// - the layout (queued, and after a resize or a change of font): basic; the
+//   entries indexed so far stay indexed, the layout stays owed, and Recover
+//   queues it again;
+// - paint: basic (it may index new entries); Recover has the text laid out
+//   and painted again, once: after a second failure in a row, the next
+//   change of the entries, key or click lays the text out;
+// - keys and mouse: basic; the caret and the anchor always name places in
+//   the text;
+// - copy: strong (only the clipboard changes).
 #include <QAbstractScrollArea>
 #include <array>
 #include <cstdint>
@@ -13,19 +28,20 @@
 
 #include "rtl/UnicodeString.h"
 #include "ui/Memo.h"
+#include "ui/QtEntry_p.h"
 
 class QFontMetricsF;
 
 namespace ui {
 
-class MemoView final : public QAbstractScrollArea, public TMemoLinesObserver {
+class MemoView final : public QtEntry<QAbstractScrollArea>, public TMemoLinesObserver {
  public:
   static constexpr int kMargin = 3;  // between the frame and the text on each side, in pixels
 
   explicit MemoView(const std::vector<rtl::UnicodeString>& entries);
 
-  void EntriesCleared() override;
-  void EntriesAdded() override;
+  void EntriesChanging() override;
+  void EntriesCleared() noexcept override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,6 +54,7 @@ class MemoView final : public QAbstractScrollArea, public TMemoLinesObserver {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void Recover() noexcept override;
 
  private:
   struct Line {
@@ -52,10 +69,12 @@ class MemoView final : public QAbstractScrollArea, public TMemoLinesObserver {
   };
   using Motion = Place (MemoView::*)() const;
 
-  void ScheduleLayout();
+  void QueueLayout();
   void EnsureLayout();
   void UpdateLayout();
   void IndexNewEntries();
+  void IndexEntry(const QFontMetricsF& metrics, std::size_t entry);
+  void Paint();
   std::int32_t Advance(const QFontMetricsF& metrics, char16_t c);
 
   std::int32_t LineCount() const { return static_cast<std::int32_t>(lines_.size()); }
@@ -92,7 +111,9 @@ class MemoView final : public QAbstractScrollArea, public TMemoLinesObserver {
   std::array<std::int32_t, 256> advances_;  // of the Latin-1 characters, in 64ths of a pixel
   Place anchor_;
   Place caret_;
-  bool layoutPending_ = false;
+  bool layoutOwed_ = false;    // the scroll ranges and the painted text may lag behind the entries
+  bool layoutQueued_ = false;  // a call to lay out waits in the event loop
+  bool recovered_ = false;     // Recover ran, and no paint has run to its end since
   bool selecting_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/QtEntry_p.h"
 #include "ui/QtText_p.h"
 
 namespace ui {
@@ -29,7 +30,7 @@ TControl& RootOf(TControl& control) {
   return *root;
 }
 
-class RadioWidget final : public QRadioButton {
+class RadioWidget final : public QtEntry<QRadioButton> {
  public:
   explicit RadioWidget(TRadioButton& owner) : owner_(owner) { setAutoExclusive(false); }
 
@@ -37,25 +38,29 @@ class RadioWidget final : public QRadioButton {
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   // A click or Space: checks an unchecked button and leaves a checked one.
   void nextCheckState() override {
-    if (!isChecked()) owner_.SetIsChecked(true);
+    Guarded([this] {
+      if (!isChecked()) owner_.SetIsChecked(true);
+    });
   }
 
  private:
   TRadioButton& owner_;
 };
 
-class ButtonWidget final : public QPushButton {
+class ButtonWidget final : public QtEntry<QPushButton> {
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    const int key = event->key();
-    const bool activates = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    if (activates && (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-      event->ignore();
-    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (!event->isAutoRepeat()) click();
-    } else {
-      QPushButton::keyPressEvent(event);
-    }
+    Guarded([this, event] {
+      const int key = event->key();
+      const bool activates = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+      if (activates && (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        event->ignore();
+      } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (!event->isAutoRepeat()) click();
+      } else {
+        QPushButton::keyPressEvent(event);
+      }
+    });
   }
 };
 
@@ -90,7 +95,7 @@ void TTextControl::ReadProperty(const TResourceProperty& property) {
 
 TRadioButton::TRadioButton(TComponent* owner) : TTextControl(owner, new RadioWidget(*this)) {
   SetBounds(0, 0, 120, 19);  // the platform's default size of a radio button
-  QObject::connect(static_cast<QRadioButton*>(Widget()), &QAbstractButton::clicked, [this] { Click(); });
+  Connect(static_cast<QRadioButton*>(Widget()), &QAbstractButton::clicked, Widget(), [this] { Click(); });
 }
 
 void TRadioButton::ShowText() { static_cast<QRadioButton*>(Widget())->setText(ButtonCaption(Text())); }
@@ -106,8 +111,9 @@ void TRadioButton::SetIsChecked(bool checked) {
   });
 }
 
+// Compared in place: a click's check of its group takes nothing from the heap.
 bool TRadioButton::InGroupOf(const TRadioButton& other) const {
-  return ToQString(groupName_).compare(ToQString(other.groupName_), Qt::CaseInsensitive) == 0;
+  return QStringView(groupName_).compare(QStringView(other.groupName_), Qt::CaseInsensitive) == 0;
 }
 
 void TRadioButton::ReadProperty(const TResourceProperty& property) {
@@ -121,7 +127,7 @@ void TRadioButton::ReadProperty(const TResourceProperty& property) {
 }
 
 TButton::TButton(TComponent* owner) : TTextControl(owner, new ButtonWidget) {
-  QObject::connect(static_cast<QPushButton*>(Widget()), &QAbstractButton::clicked, [this] { Click(); });
+  Connect(static_cast<QPushButton*>(Widget()), &QAbstractButton::clicked, Widget(), [this] { Click(); });
 }
 
 void TButton::ShowText() { static_cast<QPushButton*>(Widget())->setText(ButtonCaption(Text())); }
