@@ -38,7 +38,7 @@ class FormWindow final : public QtEntry<QWidget> {
 
  protected:
   void closeEvent(QCloseEvent* event) override {
-    Guarded([this, event] {
+    GuardedInQtsWork([this, event] {
       QWidget::closeEvent(event);
       if (&form_ == Application.MainForm()) QCoreApplication::quit();
     });
@@ -257,12 +257,25 @@ void TApplication::DestroyForms() noexcept {
   forms_.clear();
 }
 
-void TApplication::ReportException() noexcept {
+void TApplication::ReportException() noexcept { Report(rtl::CurrentError()); }
+
+// The error is copied into the queued call: the copy shares its texts, so
+// only the call itself takes memory.
+void TApplication::ReportExceptionLater() noexcept {
+  const rtl::Exception& error = rtl::CurrentError();
+  try {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [this, error] { Report(error); }, Qt::QueuedConnection);
+  } catch (const std::exception&) {
+    rtl::WriteErrorLine({program_invocation_short_name, ": ", error.what()});
+  }
+}
+
+void TApplication::Report(const rtl::Exception& error) noexcept {
   // Nothing is taken from the heap before the dialog, which may need more
   // memory than is left. Without it the message goes to the standard error
   // stream, and the program goes on: by now the failed handler has
   // returned what it held.
-  const rtl::Exception& error = rtl::CurrentError();
   if (!reporting_) {
     reporting_ = true;
     try {

@@ -117,13 +117,14 @@ class TApplication {
   // whether the handler ran to its end.
   template <class Handler>
   bool Dispatch(Handler&& handler) noexcept {
-    try {
-      handler();
-      return true;
-    } catch (const std::exception&) {
-      ReportException();
-      return false;
-    }
+    return RunHandler(handler, &TApplication::ReportException);
+  }
+  // As Dispatch, for code that Qt runs in the middle of its own work (a
+  // paint, a resize, a change of focus), where no dialog may open: the
+  // report waits for the next turn of the event loop.
+  template <class Handler>
+  bool DispatchReportingLater(Handler&& handler) noexcept {
+    return RunHandler(handler, &TApplication::ReportExceptionLater);
   }
   // The default handling: the "Error" dialog with the exception's message.
   void HandleException(const rtl::Exception& E);
@@ -159,11 +160,26 @@ class TApplication {
   }
 
   void DestroyForms() noexcept;
-  // Reports the exception being handled through HandleException, with
-  // nothing taken from the heap on the way. Where the dialog cannot be shown
-  // (it cannot get the memory it needs, or another report's dialog is still
-  // open), the message is written to the standard error stream instead.
+  template <class Handler>
+  bool RunHandler(Handler& handler, void (TApplication::*report)() noexcept) noexcept {
+    try {
+      handler();
+      return true;
+    } catch (const std::exception&) {
+      (this->*report)();
+      return false;
+    }
+  }
+  // Report the exception being handled, at once or in the next turn of the
+  // event loop, through Report.
   void ReportException() noexcept;
+  void ReportExceptionLater() noexcept;
+  // Reports an error through HandleException, with nothing taken from the
+  // heap on the way. Where the dialog cannot be shown (it cannot get the
+  // memory it needs, or another report's dialog is still open), or the
+  // report cannot be put off as asked, the message is written to the
+  // standard error stream instead.
+  void Report(const rtl::Exception& error) noexcept;
 
   bool reporting_ = false;  // HandleException is running
 

@@ -180,7 +180,7 @@ MemoView::Place MemoView::PlaceAt(QPoint point) const {
 }
 
 void MemoView::paintEvent(QPaintEvent*) {
-  if (Guarded([this] { Paint(); }) && !layoutOwed_) recovered_ = false;
+  if (GuardedInQtsWork([this] { Paint(); }) && !layoutOwed_) recovered_ = false;
 }
 
 void MemoView::Paint() {
@@ -221,14 +221,14 @@ void MemoView::Paint() {
 }
 
 void MemoView::resizeEvent(QResizeEvent* event) {
-  Guarded([this, event] {
+  GuardedInQtsWork([this, event] {
     QAbstractScrollArea::resizeEvent(event);
     UpdateLayout();
   });
 }
 
 void MemoView::changeEvent(QEvent* event) {
-  Guarded([this, event] {
+  GuardedInQtsWork([this, event] {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() != QEvent::FontChange) return;
     advances_.fill(-1);
@@ -346,14 +346,14 @@ void MemoView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void MemoView::focusInEvent(QFocusEvent* event) {
-  Guarded([this, event] {
+  GuardedInQtsWork([this, event] {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
   });
 }
 
 void MemoView::focusOutEvent(QFocusEvent* event) {
-  Guarded([this, event] {
+  GuardedInQtsWork([this, event] {
     QAbstractScrollArea::focusOutEvent(event);
     viewport()->update();
   });

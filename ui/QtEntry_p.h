@@ -5,15 +5,16 @@
 // reports a failure as it reports a failed click (the "Error" dialog, or the
 // standard error line) and lets nothing further. There are three, and this
 // header is the one way to each:
-// - an event handler of one of the framework's widgets (paint, resize, keys,
-//   mouse, focus, close, a button's check): the widget derives from QtEntry
-//   and its override runs its body through Guarded;
+// - an event handler of one of the framework's widgets: the widget derives
+//   from QtEntry and its override runs its body through Guarded (input: keys,
+//   mouse, a button's check) or GuardedInQtsWork (what Qt calls in the middle
+//   of its own work, where no dialog may open: paint, resize, a change of
+//   font or focus, close; the report comes a turn of the event loop later);
 // - a call queued to such a widget for a later turn of the event loop:
 //   QtEntry::Queue;
 // - a slot connected to a signal, which Qt calls from inside its own code:
 //   Connect.
-// Guarded and Queue call the widget's Recover after a failure was reported,
-// so that the widget puts its state right.
+// After a failure the widget's Recover runs, so that it puts its state right.
 #include <QMetaObject>
 #include <QObject>
 #include <utility>
@@ -28,10 +29,16 @@ class QtEntry : public QtWidget {
   using QtWidget::QtWidget;
 
  protected:
-  // Runs the body of an entry point; gives whether it ran to its end.
+  // Run the body of an entry point; give whether it ran to its end.
   template <class Body>
   bool Guarded(Body&& body) noexcept {
     if (Application.Dispatch(std::forward<Body>(body))) return true;
+    Recover();
+    return false;
+  }
+  template <class Body>
+  bool GuardedInQtsWork(Body&& body) noexcept {
+    if (Application.DispatchReportingLater(std::forward<Body>(body))) return true;
     Recover();
     return false;
   }

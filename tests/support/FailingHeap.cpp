@@ -1,35 +1,166 @@
 #include "tests/support/FailingHeap.h"
 
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <link.h>
+#include <stdio.h>
+#include <sys/types.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <new>
 
 namespace {
 
 long liveBlocks = 0;
-long failCountdown = 0;     // the request that fails, counted down; 0: none
+long failCountdown = 0;       // the request that fails, counted down; 0: none
 bool staysExhausted = false;  // that request exhausts the heap until Recover()
 bool exhausted = false;       // every request fails
+bool ownOnly = false;         // only the requests of this binary's code count and fail
+long ownRequests = 0;
+
+// An address range [start, end).
+struct Range {
+  std::uintptr_t start = 0;
+  std::uintptr_t end = 0;
+  bool Holds(const void* address) const {
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    return at >= start && at < end;
+  }
+};
+
+// This binary's code, its operators new, and the functions of Qt's event loop.
+Range thisBinary;
+Range operatorsNew[2];
+Range qtsLoop[3];
+
+int FindThisBinary(dl_phdr_info* info, std::size_t, void*) {
+  for (int i = 0; i < info->dlpi_phnum; ++i) {
+    const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+    if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X)) continue;
+    thisBinary.start = info->dlpi_addr + segment.p_vaddr;
+    thisBinary.end = thisBinary.start + segment.p_memsz;
+  }
+  return 1;  // the first object is the program itself
+}
+
+Range FunctionNamed(const char* name) {
+  void* function = dlsym(RTLD_DEFAULT, name);
+  Dl_info info;
+  const ElfW(Sym)* symbol = nullptr;
+  if (!function || !dladdr1(function, &info, const_cast<void**>(reinterpret_cast<const void**>(&symbol)),
+                            RTLD_DL_SYMENT) || !symbol) {
+    return {};
+  }
+  const auto start = reinterpret_cast<std::uintptr_t>(function);
+  return {start, start + symbol->st_size};
+}
+
+// Finds the ranges once, and loads what backtrace needs (from malloc), before
+// any request is looked at.
+void PrepareOwnRequests() {
+  if (thisBinary.end != 0) return;
+  dl_iterate_phdr(FindThisBinary, nullptr);
+  operatorsNew[0] = FunctionNamed("_Znwm");
+  operatorsNew[1] = FunctionNamed("_ZnwmRKSt9nothrow_t");
+  qtsLoop[0] = FunctionNamed("_ZN23QCoreApplicationPrivate16sendPostedEventsEP7QObjectiP11QThreadData");
+  qtsLoop[1] = FunctionNamed("_ZN20QEventDispatcherGlib13processEventsE6QFlagsIN10QEventLoop17ProcessEventsFlagEE");
+  qtsLoop[2] = FunctionNamed("_ZN16QCoreApplication13processEventsE6QFlagsIN10QEventLoop17ProcessEventsFlagEE");
+  void* frame[1];
+  backtrace(frame, 1);
+}
+
+// Whether the request being made comes from this binary's code: going out
+// from the operators new, the next frame of this binary comes before any of
+// Qt's event loop.
+[[gnu::noinline]] bool IsOwnRequest() {
+  void* frames[64];
+  const int count = backtrace(frames, std::size(frames));
+  int frame = 1;  // frames[0] is this function's
+  const auto inOperatorNew = [](const void* address) {
+    return operatorsNew[0].Holds(address) || operatorsNew[1].Holds(address);
+  };
+  while (frame < count && inOperatorNew(frames[frame])) ++frame;
+  for (; frame < count; ++frame) {
+    if (thisBinary.Holds(frames[frame])) return true;
+    for (const Range& loop : qtsLoop) {
+      if (loop.Holds(frames[frame])) return false;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
 namespace failing_heap {
 
 long LiveBlocks() { return liveBlocks; }
+long OwnRequests() { return ownRequests; }
+
 void FailRequest(long n) {
   failCountdown = n;
   staysExhausted = false;
+  ownOnly = false;
 }
 
 void ExhaustFromRequest(long n) {
   failCountdown = n;
   staysExhausted = true;
+  ownOnly = false;
+}
+
+void FailOwnRequest(long n) {
+  PrepareOwnRequests();
+  FailRequest(n);
+  ownOnly = true;
+}
+
+void ExhaustFromOwnRequest(long n) {
+  PrepareOwnRequests();
+  ExhaustFromRequest(n);
+  ownOnly = true;
 }
 
 void Recover() {
   failCountdown = 0;
   staysExhausted = false;
   exhausted = false;
+  ownOnly = false;
 }
+
+namespace {
+
+// What the error stream received, in a buffer of its own: writing to it
+// takes nothing from the heap.
+char written[4096];
+std::size_t writtenLength = 0;
+
+ssize_t WriteAndRecover(void*, const char* text, std::size_t size) {
+  Recover();
+  const std::size_t kept = std::min(size, sizeof written - writtenLength);
+  std::memcpy(written + writtenLength, text, kept);
+  writtenLength += kept;
+  return static_cast<ssize_t>(size);
+}
+
+}  // namespace
+
+RecoverAtErrorLine::RecoverAtErrorLine() : original_(stderr) {
+  writtenLength = 0;
+  std::FILE* stream = fopencookie(nullptr, "w", {nullptr, WriteAndRecover, nullptr, nullptr});
+  std::setvbuf(stream, nullptr, _IONBF, 0);
+  stderr = stream;
+}
+
+RecoverAtErrorLine::~RecoverAtErrorLine() {
+  std::fclose(stderr);
+  stderr = original_;
+}
+
+std::string RecoverAtErrorLine::Written() const { return std::string(written, writtenLength); }
 
 }  // namespace failing_heap
 
@@ -39,8 +170,10 @@ void Recover() {
 // so that the compiler does not take the malloc() and free() inside for a
 // mismatch with the callers' new and delete.
 [[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (exhausted) return nullptr;
-  if (failCountdown > 0 && --failCountdown == 0) {
+  const bool counts = !ownOnly || IsOwnRequest();
+  if (ownOnly && counts) ++ownRequests;
+  if (counts && exhausted) return nullptr;
+  if (counts && failCountdown > 0 && --failCountdown == 0) {
     exhausted = staysExhausted;
     return nullptr;
   }

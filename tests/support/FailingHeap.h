@@ -1,8 +1,10 @@
 #pragma once
 // This binary's own operator new and delete, for tests of what happens when
-// the heap runs out: they count the blocks handed out and not yet returned,
-// and can be told to fail a later request, once (a heap that recovers) or
-// from then on (a heap that stays exhausted).
+// the heap runs out: they count the requests and the blocks handed out and
+// not yet returned, and can be told to fail a later request, once (a heap
+// that recovers) or from then on (a heap that stays exhausted).
+#include <cstdio>
+#include <string>
 
 namespace failing_heap {
 
@@ -15,6 +17,17 @@ void FailRequest(long n);
 // The n-th next request (n >= 1) and every one after it fail, until Recover.
 void ExhaustFromRequest(long n);
 
+// The same (0 fails none, but counts), counting and failing only the
+// requests made by code of this binary, itself or through the libraries it
+// calls. A request that Qt makes
+// on its own, from its event loop with no code of this binary's in between,
+// is served and not counted: its failure would go up through Qt's code
+// alone, where nothing of the program's can catch it.
+void FailOwnRequest(long n);
+void ExhaustFromOwnRequest(long n);
+// The requests of this binary's code made so far, served or not.
+long OwnRequests();
+
 // Every request is served again; no failure is pending.
 void Recover();
 
@@ -25,6 +38,23 @@ struct RecoverAtEnd {
   RecoverAtEnd(const RecoverAtEnd&) = delete;
   RecoverAtEnd& operator=(const RecoverAtEnd&) = delete;
   ~RecoverAtEnd() { Recover(); }
+};
+
+// For its scope, what is written to the standard error stream is kept
+// instead of shown, and the first thing written there recovers the heap: a
+// heap that stays exhausted until the program reports its error.
+class RecoverAtErrorLine {
+ public:
+  RecoverAtErrorLine();
+  ~RecoverAtErrorLine();
+  RecoverAtErrorLine(const RecoverAtErrorLine&) = delete;
+  RecoverAtErrorLine& operator=(const RecoverAtErrorLine&) = delete;
+
+  // What was written so far.
+  std::string Written() const;
+
+ private:
+  std::FILE* original_;
 };
 
 }  // namespace failing_heap

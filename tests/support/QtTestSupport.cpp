@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -15,15 +17,37 @@
 
 namespace {
 
+// Counts the events that Qt delivers, but for timers'.
+class EventCounter : public QObject {
+ public:
+  long events = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Timer) ++events;
+    return false;
+  }
+};
+
+EventCounter* delivered = nullptr;
+
 class QtEnvironment : public testing::Environment {
  public:
-  void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-  void TearDown() override { app_.reset(); }
+  void SetUp() override {
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+    delivered = &delivered_;
+    app_->installEventFilter(delivered);
+  }
+  void TearDown() override {
+    app_.reset();
+    delivered = nullptr;
+  }
 
  private:
   int argc_ = 1;
   char name_[16] = "widget-test";
   char* argv_[2] = {name_, nullptr};
+  EventCounter delivered_;
   std::unique_ptr<QApplication> app_;
 };
 
@@ -70,4 +94,17 @@ ModalDialogSeen WatchModalDialog(const std::function<void()>& trigger) {
   poll.start();
   trigger();
   return seen;
+}
+
+void Settle() {
+  for (long before = -1; before != delivered->events;) {
+    before = delivered->events;
+    QApplication::processEvents();
+  }
+}
+
+QImage OnScreen(const QWidget& widget) {
+  const QWidget* window = widget.window();
+  const QRect area(widget.mapTo(window, QPoint()), widget.size());
+  return window->screen()->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height()).toImage();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Support for widget tests: one QApplication for the whole test run (on the
 // platform that QT_QPA_PLATFORM names, offscreen under ctest), a fixture with
-// a form on the screen, and a way to look at a modal dialog while it is open.
+// a form on the screen, a way to look at a modal dialog while it is open, and
+// ways to let the event loop catch up and to look at a widget's pixels.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -46,3 +48,12 @@ struct ModalDialogSeen {
 // Runs `trigger`; when a modal dialog opens meanwhile, records what it shows
 // and presses Return on it, as a user would.
 ModalDialogSeen WatchModalDialog(const std::function<void()>& trigger);
+
+// Runs the event loop until a turn of it delivers no event but a timer's:
+// the layouts and paints that were asked for are done. Takes nothing from
+// the heap itself, so that a test can count what the code under test takes.
+void Settle();
+
+// The pixels of `widget` as they are on the screen (its window's backing
+// store), not as it would paint them now.
+QImage OnScreen(const QWidget& widget);

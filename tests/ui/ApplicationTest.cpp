@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -102,6 +103,47 @@ TEST(Application, WhenTheHeapStaysExhaustedTheErrorIsWrittenToStandardErrorAndTh
   EXPECT_EQ(report, std::string(program_invocation_short_name) + ": Out of memory\n");
 
   const ModalDialogSeen seen = WatchModalDialog([] { ui::Application.Dispatch([] { throw std::bad_alloc(); }); });
+  EXPECT_TRUE(seen.shown);
+  EXPECT_EQ(seen.message, "Out of memory.");
+}
+
+// A failure while the dialog of another is open (code that Qt runs meanwhile,
+// such as a paint) opens no second dialog: its message goes to the standard
+// error stream, and the first dialog stays until "OK".
+TEST(Application, AFailureWhileAnErrorDialogIsOpenIsWrittenToStandardErrorInstead) {
+  int dialogs = 0;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&dialogs] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible() || dialog->property("seen").toBool()) return;
+    dialog->setProperty("seen", true);
+    const bool first = ++dialogs == 1;
+    QTimer::singleShot(0, dialog, [dialog, first] {
+      if (first) ui::Application.Dispatch([] { throw std::runtime_error("meanwhile"); });
+      dialog->accept();
+    });
+  });
+  poll.start();
+  testing::internal::CaptureStderr();
+  ui::Application.Dispatch([] { throw std::runtime_error("first"); });
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_NE(report.find(std::string(program_invocation_short_name) + ": meanwhile\n"), std::string::npos) << report;
+}
+
+// A failure in the middle of Qt's own work (a paint, say) is reported a turn
+// of the event loop later, when a dialog may open.
+TEST(Application, AFailureInQtsWorkIsReportedOnTheNextTurnOfTheEventLoop) {
+  bool returned = false;
+  bool returnedBeforeTheLoopTurned = false;
+  const ModalDialogSeen seen = WatchModalDialog([&] {
+    QTimer::singleShot(0, [&] { returnedBeforeTheLoopTurned = returned; });
+    EXPECT_FALSE(ui::Application.DispatchReportingLater([] { throw std::bad_alloc(); }));
+    returned = true;
+    QApplication::processEvents();
+  });
+  EXPECT_TRUE(returnedBeforeTheLoopTurned);  // no dialog's loop ran inside the failed code
   EXPECT_TRUE(seen.shown);
   EXPECT_EQ(seen.message, "Out of memory.");
 }

@@ -1,0 +1,124 @@
+// Requests on the real form while the heap runs out: each request made from
+// the heap, counted from the start of the click's handler to the painted
+// memo, is refused in turn, once or from then on until the error is
+// reported. The program goes on, the error reported is the runtime's
+// out-of-memory error, the memo shows what it holds, and the next request
+// paints what it paints in a clean run.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Tessaloom.h"
+#include "tests/support/FailingHeap.h"
+#include "tests/support/QtTestSupport.h"
+
+namespace {
+
+using Entries = std::vector<rtl::UnicodeString>;
+using Tessaloom::TForm1;
+
+class RequestOutOfMemory : public ShownFormTest<TForm1, WindowReady::Active> {
+ protected:
+  // Runs the request as the button does, `arm` first thing in its handler,
+  // and lets the event loop lay out and paint the memo.
+  void Request(ui::TRadioButton* mode, const rtl::UnicodeString& text, const std::function<void()>& arm = {}) {
+    mode->SetIsChecked(true);
+    form_->Edit1->SetText(text);
+    ui::TNotifyEvent handler = std::move(form_->Button1->OnClick);
+    form_->Button1->OnClick = [&arm, &handler](ui::TObject* Sender) {
+      if (arm) arm();
+      handler(Sender);
+    };
+    form_->Button1->Click();
+    form_->Button1->OnClick = std::move(handler);  // takes nothing from the heap
+    Settle();
+  }
+
+  QImage Shown() const { return OnScreen(*form_->Memo1->Widget()); }
+
+  Entries MemoEntries() const {
+    Entries entries;
+    for (int i = 0; i < form_->Memo1->Lines.Count(); ++i) entries.push_back(form_->Memo1->Lines[i]);
+    return entries;
+  }
+
+  // The memo's pixels for these entries when nothing fails.
+  QImage CleanlyShown(const Entries& entries) {
+    form_->Memo1->Lines.Clear();
+    for (const rtl::UnicodeString& entry : entries) form_->Memo1->Lines.Add(entry);
+    Settle();
+    return Shown();
+  }
+};
+
+TEST_F(RequestOutOfMemory, EveryRefusedRequestIsReportedAndTheMemoShowsWhatItHolds) {
+  const std::string line = std::string(program_invocation_short_name) + ": Out of memory\n";
+  const struct {
+    const char* name;
+    ui::TRadioButton* TForm1::*mode;
+    const char16_t* text;
+  } requests[] = {
+      {"Verse 12827", &TForm1::Verse, u"12827"},
+      {"Pi Position 1000", &TForm1::PiPosition, u"1000"},
+  };
+  for (const auto& request : requests) {
+    ui::TRadioButton* const mode = form_.get()->*request.mode;
+    // A clean run, after one that fills the caches (of glyphs, say): the
+    // requests the heap serves, and what the next one shows.
+    Request(mode, request.text);
+    Request(form_->Verse, u"1");
+    long first = 0;
+    Request(mode, request.text, [&first] {
+      failing_heap::FailOwnRequest(0);  // counts the requests, and fails none
+      first = failing_heap::OwnRequests();
+    });
+    const long served = failing_heap::OwnRequests() - first;
+    failing_heap::Recover();
+    Request(form_->Verse, u"14");
+    const QImage next = Shown();
+    ASSERT_GT(served, 0);
+
+    for (const bool staysExhausted : {false, true}) {
+      for (long k = 1; k <= served && !HasFailure(); ++k) {
+        SCOPED_TRACE(std::string(request.name) + ", request " + std::to_string(k) + " of " + std::to_string(served) +
+                     (staysExhausted ? " refused and every one after it until the report" : " refused"));
+        Request(form_->Verse, u"1");
+        std::string written;
+        ModalDialogSeen seen;
+        {
+          const failing_heap::RecoverAtEnd recoverAtEnd;
+          const failing_heap::RecoverAtErrorLine recoverAtErrorLine;
+          seen = WatchModalDialog([&] {
+            Request(mode, request.text, [k, staysExhausted] {
+              staysExhausted ? failing_heap::ExhaustFromOwnRequest(k) : failing_heap::FailOwnRequest(k);
+            });
+          });
+          written = recoverAtErrorLine.Written();
+        }
+        // Reported once, as the runtime's out-of-memory error: in the dialog,
+        // or on the standard error stream where the dialog could not be built.
+        if (staysExhausted) {
+          EXPECT_FALSE(seen.shown);
+          EXPECT_EQ(written, line);
+        } else {
+          EXPECT_TRUE(seen.shown);
+          EXPECT_EQ(seen.message, "Out of memory.");
+          EXPECT_EQ(written.find(line), std::string::npos) << written;
+        }
+        // The memo shows what it holds: the earlier verse when nothing had
+        // changed, or the entries that the request added before it failed.
+        const Entries held = MemoEntries();
+        const QImage shown = Shown();
+        EXPECT_EQ(shown, CleanlyShown(held));
+        Request(form_->Verse, u"14");
+        EXPECT_EQ(Shown(), next);
+      }
+    }
+  }
+}
+
+}  // namespace
