@@ -3,7 +3,8 @@
 // memo, is refused in turn, once or from then on until the error is
 // reported. The program goes on, the error reported is the runtime's
 // out-of-memory error, the memo shows what it holds, and the next request
-// paints what it paints in a clean run.
+// paints what it paints in a clean run. When an allocation fails inside Qt,
+// Qt leaks some of what it held, so these tests run without the leak check.
 #include <gtest/gtest.h>
 
 #include <QImage>

@@ -32,10 +32,10 @@ struct Range {
   }
 };
 
-// This binary's code, its operators new, and the functions of Qt's event loop.
+// This binary's code, and the functions of Qt's event loop.
 Range thisBinary;
-Range operatorsNew[2];
 Range qtsLoop[3];
+bool viaPlainNew = false;  // the nothrow operator new runs for the plain one
 
 int FindThisBinary(dl_phdr_info* info, std::size_t, void*) {
   for (int i = 0; i < info->dlpi_phnum; ++i) {
@@ -64,8 +64,6 @@ Range FunctionNamed(const char* name) {
 void PrepareOwnRequests() {
   if (thisBinary.end != 0) return;
   dl_iterate_phdr(FindThisBinary, nullptr);
-  operatorsNew[0] = FunctionNamed("_Znwm");
-  operatorsNew[1] = FunctionNamed("_ZnwmRKSt9nothrow_t");
   qtsLoop[0] = FunctionNamed("_ZN23QCoreApplicationPrivate16sendPostedEventsEP7QObjectiP11QThreadData");
   qtsLoop[1] = FunctionNamed("_ZN20QEventDispatcherGlib13processEventsE6QFlagsIN10QEventLoop17ProcessEventsFlagEE");
   qtsLoop[2] = FunctionNamed("_ZN16QCoreApplication13processEventsE6QFlagsIN10QEventLoop17ProcessEventsFlagEE");
@@ -75,15 +73,15 @@ void PrepareOwnRequests() {
 
 // Whether the request being made comes from this binary's code: going out
 // from the operators new, the next frame of this binary comes before any of
-// Qt's event loop.
+// Qt's event loop. Called by the nothrow operator new alone.
 [[gnu::noinline]] bool IsOwnRequest() {
   void* frames[64];
   const int count = backtrace(frames, std::size(frames));
-  int frame = 1;  // frames[0] is this function's
-  const auto inOperatorNew = [](const void* address) {
-    return operatorsNew[0].Holds(address) || operatorsNew[1].Holds(address);
-  };
-  while (frame < count && inOperatorNew(frames[frame])) ++frame;
+  // Past a sanitizer's own frame for backtrace, if any, then this
+  // function's frame, the nothrow operator new's and the plain one's.
+  int frame = 0;
+  while (frame < count && !thisBinary.Holds(frames[frame])) ++frame;
+  frame += viaPlainNew ? 3 : 2;
   for (; frame < count; ++frame) {
     if (thisBinary.Holds(frames[frame])) return true;
     for (const Range& loop : qtsLoop) {
@@ -171,6 +169,7 @@ std::string RecoverAtErrorLine::Written() const { return std::string(written, wr
 // mismatch with the callers' new and delete.
 [[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   const bool counts = !ownOnly || IsOwnRequest();
+  viaPlainNew = false;
   if (ownOnly && counts) ++ownRequests;
   if (counts && exhausted) return nullptr;
   if (counts && failCountdown > 0 && --failCountdown == 0) {
@@ -182,6 +181,7 @@ std::string RecoverAtErrorLine::Written() const { return std::string(written, wr
   return block;
 }
 [[gnu::noinline]] void* operator new(std::size_t size) {
+  viaPlainNew = true;
   void* block = operator new(size, std::nothrow);
   if (block == nullptr) throw std::bad_alloc();
   return block;

@@ -11,38 +11,16 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "rtl/Exceptions.h"
-#include "tests/support/FailingHeap.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/ui/MemoForm.h"
 #include "ui/Forms.h"
 #include "ui/MemoView_p.h"
 
 namespace {
-
-class TMemoForm : public ui::TForm {
- public:
-  ui::TMemo* Memo = nullptr;
-
-  static ui::TFormClass ClassInfo() {
-    return {"TMemoForm",
-            "object MemoForm: TMemoForm\n"
-            "  ClientWidth = 320\n"
-            "  ClientHeight = 320\n"
-            "  object Memo: TMemo\n"
-            "    ReadOnly = True\n"
-            "    Size.Width = 300\n"
-            "    Size.Height = 300\n"
-            "  end\n"
-            "end\n",
-            {ui::PublishedField("Memo", &TMemoForm::Memo)},
-            {}};
-  }
-};
 
 // Counts the paints of a widget.
 class PaintCounter : public QObject {
@@ -253,119 +231,3 @@ TEST_F(Memo, TensOfThousandsOfEntriesCostOneLayoutAndOnePaint) {
 }
 
 }  // namespace
-
-// A paint that fails is reported and painted again, each time it fails:
-// then the screen shows what painting the memo now gives.
-TEST_F(Memo, APaintThatFailsIsPaintedAgain) {
-  Lines().Add(u"some text");
-  Settle();
-  QWidget* viewport = View()->viewport();
-  for (int time = 1; time <= 2; ++time) {
-    SCOPED_TRACE(time);
-    viewport->update();
-    const failing_heap::RecoverAtEnd recoverAtEnd;
-    const ModalDialogSeen seen = WatchModalDialog([] {
-      failing_heap::FailOwnRequest(1);
-      Settle();
-    });
-    EXPECT_TRUE(seen.shown);
-    EXPECT_EQ(seen.message, "Out of memory.");
-    const QImage shown = OnScreen(*viewport);
-    viewport->repaint();
-    EXPECT_EQ(shown, OnScreen(*viewport));
-  }
-}
-
-// A click's handler that adds to a memo that shows an entry, or clears it
-// and adds, and the layout and paint that follow, while each request that
-// they make is refused in turn, once, on a fresh memo each time (its index
-// and its measures of characters start empty, so that they grow inside an
-// entry of many lines). A failed Clear or Add changes nothing; afterwards
-// the memo shows what it holds, with a scroll range for exactly its lines.
-TEST(MemoOutOfMemory, EveryRefusedRequestLeavesTheMemoShowingWhatItHolds) {
-  using Entries = std::vector<rtl::UnicodeString>;
-  rtl::UnicodeString lines;
-  for (int i = 0; i < 40; ++i) lines += u"line " + rtl::UnicodeString(1, static_cast<char16_t>(u'A' + i % 26)) + u"\n";
-  const Entries before = {u"shown before"};
-  const struct {
-    const char* name;
-    bool clears;
-    Entries added;
-  } changes[] = {
-      {"Add", false, {lines + u"the last"}},
-      {"Clear and Add", true, {lines + u"\u0416 and the last", u"", u"after"}},
-  };
-  const auto shownMemo = [&before] {
-    auto form = std::make_unique<TMemoForm>();
-    form->LoadFromResource(TMemoForm::ClassInfo());
-    form->Show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
-    for (const rtl::UnicodeString& entry : before) form->Memo->Lines.Add(entry);
-    Settle();
-    return form;
-  };
-  const auto entriesOf = [](const ui::TMemoLines& memoLines) {
-    Entries entries;
-    for (int i = 0; i < memoLines.Count(); ++i) entries.push_back(memoLines[i]);
-    return entries;
-  };
-  const auto displayLines = [](const Entries& entries) {
-    int count = 0;
-    for (const rtl::UnicodeString& entry : entries) count += 1 + static_cast<int>(std::count(entry.begin(), entry.end(), u'\n'));
-    return count;
-  };
-
-  for (const auto& change : changes) {
-    const auto click = [&change](ui::TMemoLines& memoLines) {
-      ui::Application.Dispatch([&] {
-        if (change.clears) memoLines.Clear();
-        for (const rtl::UnicodeString& entry : change.added) memoLines.Add(entry);
-      });
-      Settle();
-    };
-    // What it may leave: the entries before, and some or all of its own.
-    std::vector<Entries> leaves{before};
-    for (std::size_t n = change.clears ? 0 : 1; n <= change.added.size(); ++n) {
-      Entries left = change.clears ? Entries() : before;
-      left.insert(left.end(), change.added.begin(), change.added.begin() + static_cast<std::ptrdiff_t>(n));
-      leaves.push_back(left);
-    }
-
-    click(shownMemo()->Memo->Lines);  // fills Qt's caches of glyphs
-    long served = 0;
-    {
-      const auto form = shownMemo();
-      failing_heap::FailOwnRequest(0);
-      const long first = failing_heap::OwnRequests();
-      click(form->Memo->Lines);
-      served = failing_heap::OwnRequests() - first;
-      failing_heap::Recover();
-    }
-    ASSERT_GT(served, 0);
-    for (long k = 1; k <= served && !testing::Test::HasFailure(); ++k) {
-      SCOPED_TRACE(std::string(change.name) + ", request " + std::to_string(k) + " of " + std::to_string(served) +
-                   " refused");
-      const auto form = shownMemo();
-      ui::TMemoLines& memoLines = form->Memo->Lines;
-      ModalDialogSeen seen;
-      {
-        const failing_heap::RecoverAtEnd recoverAtEnd;
-        seen = WatchModalDialog([&] {
-          failing_heap::FailOwnRequest(k);
-          click(memoLines);
-        });
-      }
-      EXPECT_TRUE(seen.shown);
-      const Entries held = entriesOf(memoLines);
-      EXPECT_NE(std::find(leaves.begin(), leaves.end(), held), leaves.end());
-      const auto* view = static_cast<const QAbstractScrollArea*>(form->Memo->Widget());
-      EXPECT_EQ(view->verticalScrollBar()->maximum() + view->verticalScrollBar()->pageStep(),
-                std::max(displayLines(held), view->verticalScrollBar()->pageStep()));
-      const QImage shown = OnScreen(*view->viewport());
-      memoLines.Clear();
-      for (const rtl::UnicodeString& entry : held) memoLines.Add(entry);
-      Settle();
-      EXPECT_EQ(shown, OnScreen(*view->viewport()));
-    }
-  }
-}
