@@ -97,6 +97,7 @@ namespace failing_heap {
 
 long LiveBlocks() { return liveBlocks; }
 long OwnRequests() { return ownRequests; }
+bool FailurePending() { return failCountdown > 0; }
 
 void FailRequest(long n) {
   failCountdown = n;

@@ -27,6 +27,8 @@ void FailOwnRequest(long n);
 void ExhaustFromOwnRequest(long n);
 // The requests of this binary's code made so far, served or not.
 long OwnRequests();
+// Whether the request that is to fail has not come yet.
+bool FailurePending();
 
 // Every request is served again; no failure is pending.
 void Recover();

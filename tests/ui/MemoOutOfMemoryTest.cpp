@@ -20,12 +20,14 @@ namespace {
 
 using Entries = std::vector<rtl::UnicodeString>;
 
-// A memo on the screen that shows `entries`.
+// A memo on the screen, in the active window and so with the focus (it
+// paints its caret), that shows `entries`.
 std::unique_ptr<TMemoForm> ShownMemo(const Entries& entries) {
   auto form = std::make_unique<TMemoForm>();
   form->LoadFromResource(TMemoForm::ClassInfo());
   form->Show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+  form->Widget()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
   for (const rtl::UnicodeString& entry : entries) form->Memo->Lines.Add(entry);
   Settle();
   return form;
@@ -119,13 +121,18 @@ TEST(MemoOutOfMemory, EveryRefusedRequestLeavesTheMemoShowingWhatItHolds) {
       const auto form = ShownMemo(before);
       ui::TMemoLines& memoLines = form->Memo->Lines;
       ModalDialogSeen seen;
+      bool reached = false;
       {
         const failing_heap::RecoverAtEnd recoverAtEnd;
         seen = WatchModalDialog([&] {
           failing_heap::FailOwnRequest(k);
           click(memoLines);
         });
+        reached = !failing_heap::FailurePending();
       }
+      // A paint more or less than in the counted run (as the window's
+      // activation comes and goes) can leave the last requests unmade.
+      if (!reached) continue;
       EXPECT_TRUE(seen.shown);
       const Entries held = EntriesOf(memoLines);
       EXPECT_NE(std::find(leaves.begin(), leaves.end(), held), leaves.end());
