@@ -35,6 +35,7 @@ class RadioWidget final : public QtEntry<QRadioButton> {
   explicit RadioWidget(TRadioButton& owner) : owner_(owner) { setAutoExclusive(false); }
 
  protected:
+  // Takes nothing from the heap and cannot raise: no guard.
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   // A click or Space: checks an unchecked button and leaves a checked one.
   void nextCheckState() override {
