@@ -8,7 +8,6 @@
 #include <exception>
 #include <initializer_list>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "rtl/UnicodeString.h"

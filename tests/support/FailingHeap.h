@@ -19,10 +19,10 @@ void ExhaustFromRequest(long n);
 
 // The same (0 fails none, but counts), counting and failing only the
 // requests made by code of this binary, itself or through the libraries it
-// calls. A request that Qt makes
-// on its own, from its event loop with no code of this binary's in between,
-// is served and not counted: its failure would go up through Qt's code
-// alone, where nothing of the program's can catch it.
+// calls. A request that Qt makes on its own, from its event loop with no
+// code of this binary's in between, is served and not counted: its failure
+// would go up through Qt's code alone, where nothing of the program's can
+// catch it.
 void FailOwnRequest(long n);
 void ExhaustFromOwnRequest(long n);
 // The requests of this binary's code made so far, served or not.
