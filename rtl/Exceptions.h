@@ -17,6 +17,10 @@ namespace rtl {
 class Exception : public std::exception {
  public:
   explicit Exception(UnicodeString message);
+  // A move copies: the exception moved from keeps its texts, which its
+  // message and what() point into.
+  Exception(const Exception&) noexcept = default;
+  Exception& operator=(const Exception&) noexcept = default;
   std::u16string_view Message() const noexcept { return message_; }
   const char* what() const noexcept override { return utf8_; }
 
@@ -67,7 +71,7 @@ class EIntOverflow : public EIntError {
 // catch block of a std::exception. It gives:
 // - a runtime error: that error itself, with its class;
 // - std::bad_alloc (the heap ran out): the runtime's out-of-memory error,
-//   made in advance, so that nothing is taken from the heap;
+//   made at its first use with nothing from the heap;
 // - any other std::exception: an Exception with its message, kept until the
 //   next call, or the out-of-memory error when there is no memory for it.
 // The reference to a handled error is valid until its catch block ends.

@@ -3,8 +3,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "ui/Forms.h"
-
 namespace ui {
 
 TControl::TControl(TComponent* owner, QWidget* widget) : TComponent(owner), widget_(widget) {}
@@ -27,7 +25,7 @@ void TControl::SetParent(TControl* parent) {
 void TControl::SetBounds(int x, int y, int width, int height) { widget_->setGeometry(x, y, width, height); }
 
 void TControl::Click() {
-  if (OnClick) Application.Dispatch([this] { OnClick(this); });
+  if (OnClick) OnClick(this);
 }
 
 QWidget* TControl::Widget() const { return widget_; }

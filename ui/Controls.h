@@ -28,8 +28,9 @@ class TControl : public TComponent {
   // -1 when none is set (the control comes after those that have one).
   std::int32_t TabOrder() const { return tabOrder_; }
 
-  // Runs by the framework when the control is clicked, through the
-  // application's exception handling.
+  // Runs OnClick, if set, and raises what it raises. The framework runs it
+  // when the user clicks the control, through its exception handling
+  // (ui/Dispatch_p.h).
   TNotifyEvent OnClick;
   void Click();
 

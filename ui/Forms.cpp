@@ -12,7 +12,6 @@
 #include <set>
 
 #include "ui/Edit.h"
-#include "ui/ErrorDialog_p.h"
 #include "ui/Memo.h"
 #include "ui/QtEntry_p.h"
 #include "ui/QtText_p.h"
@@ -38,7 +37,7 @@ class FormWindow final : public QtEntry<QWidget> {
 
  protected:
   void closeEvent(QCloseEvent* event) override {
-    GuardedInQtsWork([this, event] {
+    Guarded(ReportFailure::NextTurn, [this, event] {
       QWidget::closeEvent(event);
       if (&form_ == Application.MainForm()) QCoreApplication::quit();
     });
@@ -228,6 +227,7 @@ void TApplication::Run() {
   std::unique_ptr<QApplication> qt;
   if (!QApplication::instance()) qt = std::make_unique<QApplication>(argc, argv);
 
+  eventLoopStarted_ = false;
   std::vector<RecordedForm> recorded;
   recorded.swap(recorded_);
   // However Run ends, the forms go first: also when a construction fails, or
@@ -244,6 +244,7 @@ void TApplication::Run() {
   }
   if (mainForm_) {
     mainForm_->Show();
+    eventLoopStarted_ = true;
     QApplication::exec();
   }
 }
@@ -255,42 +256,6 @@ void TApplication::DestroyForms() noexcept {
     forget();
   }
   forms_.clear();
-}
-
-void TApplication::ReportException() noexcept { Report(rtl::CurrentError()); }
-
-// The error is copied into the queued call: the copy shares its texts, so
-// only the call itself takes memory.
-void TApplication::ReportExceptionLater() noexcept {
-  const rtl::Exception& error = rtl::CurrentError();
-  try {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [this, error] { Report(error); }, Qt::QueuedConnection);
-  } catch (const std::exception&) {
-    rtl::WriteErrorLine({program_invocation_short_name, ": ", error.what()});
-  }
-}
-
-void TApplication::Report(const rtl::Exception& error) noexcept {
-  // Nothing is taken from the heap before the dialog, which may need more
-  // memory than is left. Without it the message goes to the standard error
-  // stream, and the program goes on: by now the failed handler has
-  // returned what it held.
-  if (!reporting_) {
-    reporting_ = true;
-    try {
-      HandleException(error);
-      reporting_ = false;
-      return;
-    } catch (const std::exception&) {
-      reporting_ = false;
-    }
-  }
-  rtl::WriteErrorLine({program_invocation_short_name, ": ", error.what()});
-}
-
-void TApplication::HandleException(const rtl::Exception& E) {
-  ShowErrorDialog(QApplication::activeWindow(), E.Message());
 }
 
 }  // namespace ui

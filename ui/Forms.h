@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "rtl/Exceptions.h"
 #include "rtl/UnicodeString.h"
 #include "ui/Controls.h"
 
@@ -107,27 +106,17 @@ class TApplication {
   // forms (the first becomes the main form and is shown) and runs the event
   // loop. When the loop ends, the forms are destroyed, the main form first,
   // and their variables emptied. A form whose construction fails ends Run
-  // with that exception after the forms built so far are destroyed.
+  // with that exception after the forms built so far are destroyed, as does
+  // an exception that Qt's own code raises out of the event loop. The
+  // framework's code that Qt calls reports its failures itself
+  // (ui/Dispatch_p.h).
   void Run();
 
   TForm* MainForm() const { return mainForm_; }
 
-  // Runs an event handler, or any other code that Qt calls (ui/QtEntry_p.h):
-  // an exception that it raises is reported and goes no further. Gives
-  // whether the handler ran to its end.
-  template <class Handler>
-  bool Dispatch(Handler&& handler) noexcept {
-    return RunHandler(handler, &TApplication::ReportException);
-  }
-  // As Dispatch, for code that Qt runs in the middle of its own work (a
-  // paint, a resize, a change of focus), where no dialog may open: the
-  // report waits for the next turn of the event loop.
-  template <class Handler>
-  bool DispatchReportingLater(Handler&& handler) noexcept {
-    return RunHandler(handler, &TApplication::ReportExceptionLater);
-  }
-  // The default handling: the "Error" dialog with the exception's message.
-  void HandleException(const rtl::Exception& E);
+  // Whether the last Run got as far as its event loop: a failure that ends
+  // Run after that is not one of the start.
+  bool EventLoopStarted() const { return eventLoopStarted_; }
 
  private:
   struct RecordedForm {
@@ -160,29 +149,8 @@ class TApplication {
   }
 
   void DestroyForms() noexcept;
-  template <class Handler>
-  bool RunHandler(Handler& handler, void (TApplication::*report)() noexcept) noexcept {
-    try {
-      handler();
-      return true;
-    } catch (const std::exception&) {
-      (this->*report)();
-      return false;
-    }
-  }
-  // Report the exception being handled, at once or in the next turn of the
-  // event loop, through Report.
-  void ReportException() noexcept;
-  void ReportExceptionLater() noexcept;
-  // Reports an error through HandleException, with nothing taken from the
-  // heap on the way. Where the dialog cannot be shown (it cannot get the
-  // memory it needs, or another report's dialog is still open), or the
-  // report cannot be put off as asked, the message is written to the
-  // standard error stream instead.
-  void Report(const rtl::Exception& error) noexcept;
 
-  bool reporting_ = false;  // HandleException is running
-
+  bool eventLoopStarted_ = false;
   std::vector<RecordedForm> recorded_;
   std::vector<std::pair<TForm*, std::function<void()>>> forms_;  // with what empties their variables
   TForm* mainForm_ = nullptr;

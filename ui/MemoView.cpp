@@ -67,12 +67,12 @@ void MemoView::EnsureLayout() {
 void MemoView::Recover() noexcept {
   layoutOwed_ = true;
   if (recovered_) return;
-  recovered_ = true;
   try {
     QueueLayout();
+    recovered_ = true;
   } catch (const std::exception&) {
-    // Nothing could be queued; the next change of the entries, key or click
-    // lays the text out.
+    // Nothing could be queued; the next call, change of the entries, key or
+    // click lays the text out.
   }
 }
 
@@ -87,14 +87,16 @@ void MemoView::UpdateLayout() {
   horizontal->setPageStep(viewport()->width());
   horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
   horizontal->setRange(0, std::max(0, textWidth - viewport()->width()));
-  // The scroll area shows or hides its scroll bars for new ranges a turn of
-  // the event loop later; a layout request has it done now, so that the text
-  // and its scroll bars are painted together. A scroll bar that comes or goes
-  // resizes the viewport, and resizeEvent lays the text out again for that.
+  // The ranges fit the viewport as it is. The scroll area shows or hides its
+  // scroll bars for new ranges a turn of the event loop later; a layout
+  // request has it done now, so that the text and its scroll bars are
+  // painted together. A scroll bar that comes or goes resizes the viewport,
+  // and resizeEvent lays the text out again, nested, for the new size: the
+  // layout is paid before, so that a nested one that fails leaves it owed.
+  layoutOwed_ = false;
   QEvent request(QEvent::LayoutRequest);
   QCoreApplication::sendEvent(this, &request);
   viewport()->update();
-  layoutOwed_ = false;
 }
 
 // Splits the entries added since the last call into display lines, and
@@ -180,7 +182,7 @@ MemoView::Place MemoView::PlaceAt(QPoint point) const {
 }
 
 void MemoView::paintEvent(QPaintEvent*) {
-  if (GuardedInQtsWork([this] { Paint(); }) && !layoutOwed_) recovered_ = false;
+  if (Guarded(ReportFailure::NextTurn, [this] { Paint(); }) && !layoutOwed_) recovered_ = false;
 }
 
 void MemoView::Paint() {
@@ -221,14 +223,14 @@ void MemoView::Paint() {
 }
 
 void MemoView::resizeEvent(QResizeEvent* event) {
-  GuardedInQtsWork([this, event] {
+  Guarded(ReportFailure::NextTurn, [this, event] {
     QAbstractScrollArea::resizeEvent(event);
     UpdateLayout();
   });
 }
 
 void MemoView::changeEvent(QEvent* event) {
-  GuardedInQtsWork([this, event] {
+  Guarded(ReportFailure::NextTurn, [this, event] {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() != QEvent::FontChange) return;
     advances_.fill(-1);
@@ -286,7 +288,7 @@ void MemoView::keyPressEvent(QKeyEvent* event) {
       {{QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage}, &MemoView::NextPage},
       {{QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage}, &MemoView::PreviousPage},
   };
-  Guarded([this, event] {
+  Guarded(ReportFailure::Now, [this, event] {
     EnsureLayout();
     if (event->matches(QKeySequence::SelectAll)) {
       SelectAll();
@@ -309,7 +311,7 @@ void MemoView::keyPressEvent(QKeyEvent* event) {
 }
 
 void MemoView::mousePressEvent(QMouseEvent* event) {
-  Guarded([this, event] {
+  Guarded(ReportFailure::Now, [this, event] {
     if (event->button() != Qt::LeftButton) return;
     EnsureLayout();
     MoveCaret(PlaceAt(event->position().toPoint()), event->modifiers().testFlag(Qt::ShiftModifier));
@@ -318,19 +320,19 @@ void MemoView::mousePressEvent(QMouseEvent* event) {
 }
 
 void MemoView::mouseMoveEvent(QMouseEvent* event) {
-  Guarded([this, event] {
+  Guarded(ReportFailure::Now, [this, event] {
     if (selecting_ && (event->buttons() & Qt::LeftButton)) MoveCaret(PlaceAt(event->position().toPoint()), true);
   });
 }
 
 void MemoView::mouseReleaseEvent(QMouseEvent* event) {
-  Guarded([this, event] {
+  Guarded(ReportFailure::Now, [this, event] {
     if (event->button() == Qt::LeftButton) selecting_ = false;
   });
 }
 
 void MemoView::contextMenuEvent(QContextMenuEvent* event) {
-  Guarded([this, event] {
+  Guarded(ReportFailure::Now, [this, event] {
     EnsureLayout();
     QMenu menu(this);
     QAction* copy = menu.addAction(QStringLiteral("Copy"));
@@ -346,14 +348,14 @@ void MemoView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void MemoView::focusInEvent(QFocusEvent* event) {
-  GuardedInQtsWork([this, event] {
+  Guarded(ReportFailure::NextTurn, [this, event] {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
   });
 }
 
 void MemoView::focusOutEvent(QFocusEvent* event) {
-  GuardedInQtsWork([this, event] {
+  Guarded(ReportFailure::NextTurn, [this, event] {
     QAbstractScrollArea::focusOutEvent(event);
     viewport()->update();
   });

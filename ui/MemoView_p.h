@@ -9,8 +9,9 @@
 //
 // When memory runs out, the view stays sound: the index never reaches past
 // the entries, an entry is indexed whole or not at all, the layout is owed
-// until one has run to its end, and a layout is queued exactly when one is
-// waiting in the event loop. What each operation guarantees when it fails:
+// until one has run to its end (a layout nested in another, for a scroll
+// bar that came or went, included), and a layout is queued exactly when one
+// is waiting in the event loop. What each operation guarantees when it fails:
 // - the entries' notices (EntriesChanging, EntriesCleared): strong;
 // - the layout (queued, and after a resize or a change of font): basic; the
 //   entries indexed so far stay indexed, the layout stays owed, and Recover
@@ -113,7 +114,7 @@ class MemoView final : public QtEntry<QAbstractScrollArea>, public TMemoLinesObs
   Place caret_;
   bool layoutOwed_ = false;    // the scroll ranges and the painted text may lag behind the entries
   bool layoutQueued_ = false;  // a call to lay out waits in the event loop
-  bool recovered_ = false;     // Recover ran, and no paint has run to its end since
+  bool recovered_ = false;     // Recover queued a layout, and no paint has run to its end since
   bool selecting_ = false;
 };
 

@@ -1,25 +1,25 @@
 // Not the framework's interface: internal to ui/, it may change without notice.
 #pragma once
 // The places where Qt calls the framework's code. Qt must never see an
-// exception, so each runs what it calls through TApplication::Dispatch, which
-// reports a failure as it reports a failed click (the "Error" dialog, or the
-// standard error line) and lets nothing further. There are three, and this
-// header is the one way to each:
+// exception, so each runs what it calls through Dispatch (ui/Dispatch_p.h),
+// once. There are three, and this header is the one way to each:
 // - an event handler of one of the framework's widgets: the widget derives
-//   from QtEntry and its override runs its body through Guarded (input: keys,
-//   mouse, a button's check) or GuardedInQtsWork (what Qt calls in the middle
-//   of its own work, where no dialog may open: paint, resize, a change of
-//   font or focus, close; the report comes a turn of the event loop later);
+//   from QtEntry and its override runs its body through Guarded, with
+//   ReportFailure::Now for input (keys, mouse, a button's check) and
+//   ReportFailure::NextTurn for what Qt calls in the middle of its own work
+//   (paint, resize, a change of font or focus, close);
 // - a call queued to such a widget for a later turn of the event loop:
 //   QtEntry::Queue;
 // - a slot connected to a signal, which Qt calls from inside its own code:
-//   Connect.
-// After a failure the widget's Recover runs, so that it puts its state right.
+//   Connect. Inside a QtEntry widget, Qt's unguarded connect does not
+//   compile.
+// When an entry point of a widget fails, the widget's Recover puts its state
+// right before the failure is reported.
 #include <QMetaObject>
 #include <QObject>
 #include <utility>
 
-#include "ui/Forms.h"
+#include "ui/Dispatch_p.h"
 
 namespace ui {
 
@@ -28,19 +28,15 @@ class QtEntry : public QtWidget {
  public:
   using QtWidget::QtWidget;
 
+  // Qt's connect would run the slot unguarded: Connect (below) is the way.
+  template <class... Arguments>
+  static void connect(Arguments&&...) = delete;
+
  protected:
-  // Run the body of an entry point; give whether it ran to its end.
+  // Runs the body of an entry point; gives whether it ran to its end.
   template <class Body>
-  bool Guarded(Body&& body) noexcept {
-    if (Application.Dispatch(std::forward<Body>(body))) return true;
-    Recover();
-    return false;
-  }
-  template <class Body>
-  bool GuardedInQtsWork(Body&& body) noexcept {
-    if (Application.DispatchReportingLater(std::forward<Body>(body))) return true;
-    Recover();
-    return false;
+  bool Guarded(ReportFailure when, Body&& body) noexcept {
+    return Dispatch(std::forward<Body>(body), when, [this]() noexcept { Recover(); });
   }
 
   // Queues `call` for a later turn of the event loop, when it runs through
@@ -49,11 +45,13 @@ class QtEntry : public QtWidget {
   template <class Call>
   void Queue(Call call) {
     QMetaObject::invokeMethod(
-        this, [this, call = std::move(call)] { Guarded(call); }, Qt::QueuedConnection);
+        this, [this, call = std::move(call)] { Guarded(ReportFailure::Now, call); }, Qt::QueuedConnection);
   }
 
-  // Called after an entry point of this widget failed and the failure was
-  // reported: puts the widget's state right again, raising nothing.
+  // Called after an entry point of this widget failed, before the failure is
+  // reported and again after: puts the widget's state right again, raising
+  // nothing; the second call does what the first could not for want of
+  // memory, and nothing more.
   virtual void Recover() noexcept {}
 };
 
@@ -61,7 +59,7 @@ class QtEntry : public QtWidget {
 // arguments and runs through Dispatch; the connection ends with `context`.
 template <class Sender, class Signal, class Slot>
 void Connect(const Sender* sender, Signal signal, const QObject* context, Slot slot) {
-  QObject::connect(sender, signal, context, [slot = std::move(slot)] { Application.Dispatch(slot); });
+  QObject::connect(sender, signal, context, [slot = std::move(slot)] { Dispatch(slot); });
 }
 
 }  // namespace ui

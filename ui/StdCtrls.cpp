@@ -37,11 +37,18 @@ class RadioWidget final : public QtEntry<QRadioButton> {
  protected:
   // Takes nothing from the heap and cannot raise: no guard.
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-  // A click or Space: checks an unchecked button and leaves a checked one.
+  // A click or Space checks the button; on a checked one, it shows the group
+  // again, which puts right a screen that a failure left behind.
   void nextCheckState() override {
-    Guarded([this] {
-      if (!isChecked()) owner_.SetIsChecked(true);
-    });
+    Guarded(ReportFailure::Now, [this] { owner_.SetIsChecked(true); });
+  }
+  // Shows the group as its record is, should memory allow it now.
+  void Recover() noexcept override {
+    try {
+      owner_.SetIsChecked(owner_.IsChecked());
+    } catch (const std::exception&) {
+      // The next click on a button of the group shows it.
+    }
   }
 
  private:
@@ -51,7 +58,7 @@ class RadioWidget final : public QtEntry<QRadioButton> {
 class ButtonWidget final : public QtEntry<QPushButton> {
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    Guarded([this, event] {
+    Guarded(ReportFailure::Now, [this, event] {
       const int key = event->key();
       const bool activates = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
       if (activates && (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
@@ -101,15 +108,24 @@ TRadioButton::TRadioButton(TComponent* owner) : TTextControl(owner, new RadioWid
 
 void TRadioButton::ShowText() { static_cast<QRadioButton*>(Widget())->setText(ButtonCaption(Text())); }
 
-bool TRadioButton::IsChecked() const { return static_cast<QRadioButton*>(Widget())->isChecked(); }
-
 void TRadioButton::SetIsChecked(bool checked) {
-  static_cast<QRadioButton*>(Widget())->setChecked(checked);
-  if (!checked) return;
-  VisitControls(RootOf(*this), [this](TControl& control) {
-    auto* other = dynamic_cast<TRadioButton*>(&control);
-    if (other && other != this && InGroupOf(*other)) other->SetIsChecked(false);
+  if (checked) {
+    VisitGroup([](TRadioButton& button) { button.checked_ = false; });
+  }
+  checked_ = checked;
+  ShowGroup();
+}
+
+template <class Visit>
+void TRadioButton::VisitGroup(const Visit& visit) {
+  VisitControls(RootOf(*this), [this, &visit](TControl& control) {
+    auto* button = dynamic_cast<TRadioButton*>(&control);
+    if (button && InGroupOf(*button)) visit(*button);
   });
+}
+
+void TRadioButton::ShowGroup() {
+  VisitGroup([](TRadioButton& button) { static_cast<QRadioButton*>(button.Widget())->setChecked(button.checked_); });
 }
 
 // Compared in place: a click's check of its group takes nothing from the heap.

@@ -33,11 +33,18 @@ class TTextControl : public TControl {
 // becomes checked, the others of its group become unchecked. A click inside
 // an unchecked one (its whole rectangle counts) or Space while it has the
 // focus checks it; nothing the user does unchecks a checked one.
+//
+// IsChecked is the buttons' own record, and the screen shows it: a change of
+// the group is made in the record first, whole and with nothing taken from
+// the heap, then shown. So when showing it fails (the heap ran out), exactly
+// the buttons that were checked, or the one that is checked now, are; the
+// failure goes to the caller, and the next showing of the group, such as a
+// click's, puts the screen right.
 class TRadioButton : public TTextControl {
  public:
   explicit TRadioButton(TComponent* owner);
 
-  bool IsChecked() const;
+  bool IsChecked() const { return checked_; }
   void SetIsChecked(bool checked);
   const rtl::UnicodeString& GroupName() const { return groupName_; }
   void SetGroupName(const rtl::UnicodeString& name) { groupName_ = name; }
@@ -49,7 +56,13 @@ class TRadioButton : public TTextControl {
 
  private:
   bool InGroupOf(const TRadioButton& other) const;
+  // Calls `visit` with each radio button of this one's group, itself included.
+  template <class Visit>
+  void VisitGroup(const Visit& visit);
+  // Shows each button of the group checked or not, as its record says.
+  void ShowGroup();
 
+  bool checked_ = false;
   rtl::UnicodeString groupName_;
 };
 

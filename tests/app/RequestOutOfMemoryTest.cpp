@@ -16,6 +16,7 @@
 #include "app/Tessaloom.h"
 #include "tests/support/FailingHeap.h"
 #include "tests/support/QtTestSupport.h"
+#include "ui/Dispatch_p.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class RequestOutOfMemory : public ShownFormTest<TForm1, WindowReady::Active> {
       if (arm) arm();
       handler(Sender);
     };
-    form_->Button1->Click();
+    ui::Dispatch([this] { form_->Button1->Click(); });  // as the button's click does
     form_->Button1->OnClick = std::move(handler);  // takes nothing from the heap
     Settle();
   }

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <new>
 #include <string>
 
 #include "app/Tessaloom.h"
@@ -142,6 +143,36 @@ TEST(Startup, AStartThatRunsOutOfMemoryEndsWithTheRuntimesOutOfMemoryReport) {
       EXPECT_TRUE(NoWidgetLeft());
     }
   }
+}
+
+void InitQueuingAFailure() {
+  journal += "+queuing;";
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] { throw std::bad_alloc(); }, Qt::QueuedConnection);
+}
+void FinQueuingAFailure() { journal += "-queuing;"; }
+
+// An error that leaves the running event loop (Qt's own code raised it, with
+// no code of the program's in between to report it) ends the program as a
+// halt after the window was up, not as a failed start: the form is
+// destroyed, the units are finalised in reverse, and the report says so.
+// Qt keeps some of what it held when the error went through it.
+TEST(Startup, AnErrorOutOfTheRunningEventLoopIsReportedAsAHaltNotAsAFailedStart) {
+  journal.clear();
+  const rtl::UnitEntry units[] = {
+      {InitFirst, FinFirst},
+      {Tessaloom::Initialization, Tessaloom::Finalization},
+      {InitQueuingAFailure, FinQueuingAFailure},
+  };
+  testing::internal::CaptureStderr();
+  const int status = Kestrane::RunProgram(units);
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(report.ends_with("Kestrane: halted: Out of memory\n")) << report;
+  EXPECT_EQ(report.find("start-up"), std::string::npos) << report;
+  EXPECT_EQ(journal, "+first;+queuing;-queuing;-first;");
+  EXPECT_EQ(Tessaloom::Form1, nullptr);
+  EXPECT_TRUE(NoWidgetLeft());
 }
 
 }  // namespace

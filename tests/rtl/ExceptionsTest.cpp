@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "tests/support/FailingHeap.h"
 
@@ -50,7 +51,7 @@ TEST(CurrentError, IsTheHandledRuntimeErrorItselfWithItsClassAndTheRuntimesError
 
 void ExhaustTheHeap() { failing_heap::ExhaustFromRequest(1); }
 
-TEST(CurrentError, IsTheOutOfMemoryErrorMadeInAdvanceWhenTheHeapStaysExhausted) {
+TEST(CurrentError, IsTheOutOfMemoryErrorMadeWithNoMemoryWhenTheHeapStaysExhausted) {
   const struct {
     const char* raised;
     void (*raise)();
@@ -88,6 +89,21 @@ TEST(CurrentError, IsTheOutOfMemoryErrorMadeInAdvanceWhenTheHeapStaysExhausted) 
     EXPECT_TRUE(isOutOfMemory);
     EXPECT_TRUE(saysOutOfMemory);
   }
+}
+
+// An exception moved from keeps its message: one that is moved into
+// another, which then goes, still reads its own texts.
+TEST(Exception, AMovedFromExceptionKeepsItsMessage) {
+  rtl::EConvertError error(u"'1x' is not a valid integer value");
+  {
+    rtl::EConvertError moved(std::move(error));
+    EXPECT_EQ(moved.Message(), u"'1x' is not a valid integer value");
+    rtl::EConvertError assigned(u"other");
+    assigned = std::move(moved);
+    EXPECT_STREQ(moved.what(), "'1x' is not a valid integer value");
+  }
+  EXPECT_EQ(error.Message(), u"'1x' is not a valid integer value");
+  EXPECT_STREQ(error.what(), "'1x' is not a valid integer value");
 }
 
 }  // namespace

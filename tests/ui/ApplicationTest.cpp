@@ -14,6 +14,7 @@
 
 #include "tests/support/FailingHeap.h"
 #include "tests/support/QtTestSupport.h"
+#include "ui/Dispatch_p.h"
 #include "ui/ErrorDialog_p.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST(Application, AnExceptionOfAHandlerShowsTheErrorDialogAndTheProgramGoesOn) {
     SCOPED_TRACE(c.message.toStdString());
     bool returned = false;
     const ModalDialogSeen seen = WatchModalDialog([&] {
-      ui::Application.Dispatch(c.raise);
+      ui::Dispatch(c.raise);
       returned = true;
     });
     ASSERT_TRUE(seen.shown);
@@ -92,7 +93,7 @@ TEST(Application, WhenTheHeapStaysExhaustedTheErrorIsWrittenToStandardErrorAndTh
   bool returned = false;
   {
     const failing_heap::RecoverAtEnd recoverAtEnd;
-    ui::Application.Dispatch([] {
+    ui::Dispatch([] {
       failing_heap::ExhaustFromRequest(1);
       throw std::bad_alloc();
     });
@@ -102,7 +103,7 @@ TEST(Application, WhenTheHeapStaysExhaustedTheErrorIsWrittenToStandardErrorAndTh
   EXPECT_TRUE(returned);
   EXPECT_EQ(report, std::string(program_invocation_short_name) + ": Out of memory\n");
 
-  const ModalDialogSeen seen = WatchModalDialog([] { ui::Application.Dispatch([] { throw std::bad_alloc(); }); });
+  const ModalDialogSeen seen = WatchModalDialog([] { ui::Dispatch([] { throw std::bad_alloc(); }); });
   EXPECT_TRUE(seen.shown);
   EXPECT_EQ(seen.message, "Out of memory.");
 }
@@ -120,13 +121,13 @@ TEST(Application, AFailureWhileAnErrorDialogIsOpenIsWrittenToStandardErrorInstea
     dialog->setProperty("seen", true);
     const bool first = ++dialogs == 1;
     QTimer::singleShot(0, dialog, [dialog, first] {
-      if (first) ui::Application.Dispatch([] { throw std::runtime_error("meanwhile"); });
+      if (first) ui::Dispatch([] { throw std::runtime_error("meanwhile"); });
       dialog->accept();
     });
   });
   poll.start();
   testing::internal::CaptureStderr();
-  ui::Application.Dispatch([] { throw std::runtime_error("first"); });
+  ui::Dispatch([] { throw std::runtime_error("first"); });
   const std::string report = testing::internal::GetCapturedStderr();
   EXPECT_EQ(dialogs, 1);
   EXPECT_NE(report.find(std::string(program_invocation_short_name) + ": meanwhile\n"), std::string::npos) << report;
@@ -139,7 +140,7 @@ TEST(Application, AFailureInQtsWorkIsReportedOnTheNextTurnOfTheEventLoop) {
   bool returnedBeforeTheLoopTurned = false;
   const ModalDialogSeen seen = WatchModalDialog([&] {
     QTimer::singleShot(0, [&] { returnedBeforeTheLoopTurned = returned; });
-    EXPECT_FALSE(ui::Application.DispatchReportingLater([] { throw std::bad_alloc(); }));
+    EXPECT_FALSE(ui::Dispatch([] { throw std::bad_alloc(); }, ui::ReportFailure::NextTurn));
     returned = true;
     QApplication::processEvents();
   });

@@ -15,6 +15,7 @@
 #include "tests/support/FailingHeap.h"
 #include "tests/support/QtTestSupport.h"
 #include "tests/ui/MemoForm.h"
+#include "ui/Dispatch_p.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST(MemoOutOfMemory, EveryRefusedRequestLeavesTheMemoShowingWhatItHolds) {
   };
   for (const auto& change : changes) {
     const auto click = [&change](ui::TMemoLines& memoLines) {
-      ui::Application.Dispatch([&] {
+      ui::Dispatch([&] {
         if (change.clears) memoLines.Clear();
         for (const rtl::UnicodeString& entry : change.added) memoLines.Add(entry);
       });
