@@ -9,10 +9,10 @@
 
 #include "app/Tessaloom.h"
 #include "rtl/Exceptions.h"
+#include "tests/support/MemoEntries.h"
 
 namespace {
 
-using Entries = std::vector<rtl::UnicodeString>;
 using Tessaloom::TForm1;
 
 enum class Mode { Verse, PiPosition };
@@ -22,11 +22,11 @@ class Lookup : public testing::Test {
   void SetUp() override { form_->LoadFromResource(TForm1::ClassInfo()); }
 
   // Runs the handler as the button does, and gives the memo's entries.
-  Entries Run(Mode mode, const rtl::UnicodeString& text) {
+  MemoEntries Run(Mode mode, const rtl::UnicodeString& text) {
     (mode == Mode::Verse ? form_->Verse : form_->PiPosition)->SetIsChecked(true);
     form_->Edit1->SetText(text);
     form_->calculator(form_->Button1);
-    return MemoEntries();
+    return EntriesOf(form_->Memo1->Lines);
   }
 
   // Runs the handler and expects it to end with exception E and `message`.
@@ -40,14 +40,8 @@ class Lookup : public testing::Test {
     }
   }
 
-  Entries MemoEntries() const {
-    Entries entries;
-    for (int i = 0; i < form_->Memo1->Lines.Count(); ++i) entries.push_back(form_->Memo1->Lines[i]);
-    return entries;
-  }
-
   // The five entries of a verse.
-  static Entries VerseEntries(const char16_t* number, const char16_t* reference, const char16_t* wrapped) {  // an empty `wrapped` is not compared
+  static MemoEntries VerseEntries(const char16_t* number, const char16_t* reference, const char16_t* wrapped) {  // an empty `wrapped` is not compared
     return {rtl::UnicodeString(u"Verse number is: ") + number, u" ",
             rtl::UnicodeString(u"Book:Verse referrence is: ") + reference, u" ", wrapped};
   }
@@ -58,7 +52,7 @@ class Lookup : public testing::Test {
 TEST_F(Lookup, VerseModeShowsTheVerseOfTheRemainder) {
   struct Case {
     const char16_t* text;
-    Entries entries;
+    MemoEntries entries;
   };
   const Case cases[] = {
       {u"1", VerseEntries(u"1", u"Gen 1:1", u"In the beginning God created \nthe heaven and the earth.")},
@@ -78,7 +72,7 @@ TEST_F(Lookup, VerseModeShowsTheVerseOfTheRemainder) {
       {u"2147483647", VerseEntries(u"14955", u"Psa 69:19", u"")},
   };
   for (const auto& c : cases) {
-    const Entries entries = Run(Mode::Verse, c.text);
+    const MemoEntries entries = Run(Mode::Verse, c.text);
     ASSERT_EQ(entries.size(), 5u) << rtl::ToUtf8(c.text);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(entries[i], c.entries[i]) << rtl::ToUtf8(c.text);
     if (!c.entries[4].empty()) {
@@ -123,7 +117,7 @@ TEST_F(Lookup, TheVerseTextIsWrappedAtThirtyTwoColumns) {
 TEST_F(Lookup, ANegativeNumberInVerseModeNamesNoVerse) {
   for (const char16_t* text : {u"-1", u"-31101", u"$FFFFFFFF", u"-2147483648"}) {
     ExpectError<rtl::ERangeError>(Mode::Verse, text, u"Range check error");
-    EXPECT_TRUE(MemoEntries().empty()) << rtl::ToUtf8(text);
+    EXPECT_TRUE(EntriesOf(form_->Memo1->Lines).empty()) << rtl::ToUtf8(text);
   }
   EXPECT_EQ(Run(Mode::Verse, u"-31102").size(), 5u);  // remainder 0: verse 31102
 }
@@ -132,7 +126,7 @@ TEST_F(Lookup, PiPositionShowsTheDigitsInLinesOfThirtyTwoAndTheirVerse) {
   const rtl::UnicodeString heading = u"Pi value till the requested postion is:";
   struct Case {
     const char16_t* text;
-    Entries digitEntries;  // the entries after the heading, before " "
+    MemoEntries digitEntries;  // the entries after the heading, before " "
     const char16_t* reference;
   };
   const Case cases[] = {
@@ -143,12 +137,12 @@ TEST_F(Lookup, PiPositionShowsTheDigitsInLinesOfThirtyTwoAndTheirVerse) {
       {u"33", {u"31415926535897932384626433832795", u"0"}, u"2Ki 7:10"},
   };
   for (const auto& c : cases) {
-    const Entries entries = Run(Mode::PiPosition, c.text);
-    Entries expected = {heading};
+    const MemoEntries entries = Run(Mode::PiPosition, c.text);
+    MemoEntries expected = {heading};
     expected.insert(expected.end(), c.digitEntries.begin(), c.digitEntries.end());
     expected.push_back(u" ");
     ASSERT_EQ(entries.size(), expected.size() + 5) << rtl::ToUtf8(c.text);
-    EXPECT_EQ(Entries(entries.begin(), entries.begin() + expected.size()), expected) << rtl::ToUtf8(c.text);
+    EXPECT_EQ(MemoEntries(entries.begin(), entries.begin() + expected.size()), expected) << rtl::ToUtf8(c.text);
     EXPECT_EQ(entries[expected.size() + 2], rtl::UnicodeString(u"Book:Verse referrence is: ") + c.reference);
   }
 }
@@ -173,7 +167,7 @@ TEST_F(Lookup, LongPiPositionRequests) {
       {u"2147483647", 15054, nullptr, 0, nullptr, u"16799"},
   };
   for (const auto& c : cases) {
-    const Entries entries = Run(Mode::PiPosition, c.text);
+    const MemoEntries entries = Run(Mode::PiPosition, c.text);
     ASSERT_EQ(entries.size(), c.entries) << rtl::ToUtf8(c.text);
     const std::size_t spacer = entries.size() - 6;
     EXPECT_EQ(entries[spacer], u" ");
@@ -194,14 +188,14 @@ TEST_F(Lookup, LongPiPositionRequests) {
 // -255 or below names no block of the pi table. The request's big integers
 // are released on the way out (the sanitizer build's leak check sees them).
 TEST_F(Lookup, NegativePiPositions) {
-  const Entries partial = {u"Pi value till the requested postion is:", u"", u" "};
+  const MemoEntries partial = {u"Pi value till the requested postion is:", u"", u" "};
   for (const char16_t* text : {u"-1", u"-32", u"-64", u"-224", u"-254", u"$FFFFFFFF"}) {
     ExpectError<rtl::EConvertError>(Mode::PiPosition, text, u"Convert error");
-    EXPECT_EQ(MemoEntries(), partial) << rtl::ToUtf8(text);
+    EXPECT_EQ(EntriesOf(form_->Memo1->Lines), partial) << rtl::ToUtf8(text);
   }
   for (const char16_t* text : {u"-255", u"-256", u"-1000000", u"-2147483648"}) {
     ExpectError<rtl::ERangeError>(Mode::PiPosition, text, u"Range check error");
-    EXPECT_TRUE(MemoEntries().empty()) << rtl::ToUtf8(text);
+    EXPECT_TRUE(EntriesOf(form_->Memo1->Lines).empty()) << rtl::ToUtf8(text);
   }
   EXPECT_EQ(Run(Mode::PiPosition, u"-1000001").size(), 31258u);  // remainder 0: all digits
 }
@@ -210,7 +204,7 @@ TEST_F(Lookup, EachClickStartsAfresh) {
   Run(Mode::PiPosition, u"100");
   EXPECT_EQ(Run(Mode::Verse, u"26559").size(), 5u);
   EXPECT_THROW(Run(Mode::Verse, u"abc"), rtl::EConvertError);
-  EXPECT_TRUE(MemoEntries().empty());
+  EXPECT_TRUE(EntriesOf(form_->Memo1->Lines).empty());
 }
 
 }  // namespace

@@ -11,16 +11,16 @@
 #include <functional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "app/Tessaloom.h"
+#include "tests/support/EachRefusedRequest.h"
 #include "tests/support/FailingHeap.h"
+#include "tests/support/MemoEntries.h"
 #include "tests/support/QtTestSupport.h"
 #include "ui/Dispatch_p.h"
 
 namespace {
 
-using Entries = std::vector<rtl::UnicodeString>;
 using Tessaloom::TForm1;
 
 class RequestOutOfMemory : public ShownFormTest<TForm1, WindowReady::Active> {
@@ -36,20 +36,14 @@ class RequestOutOfMemory : public ShownFormTest<TForm1, WindowReady::Active> {
       handler(Sender);
     };
     ui::Dispatch([this] { form_->Button1->Click(); });  // as the button's click does
-    form_->Button1->OnClick = std::move(handler);  // takes nothing from the heap
+    form_->Button1->OnClick = std::move(handler);     // takes nothing from the heap
     Settle();
   }
 
   QImage Shown() const { return OnScreen(*form_->Memo1->Widget()); }
 
-  Entries MemoEntries() const {
-    Entries entries;
-    for (int i = 0; i < form_->Memo1->Lines.Count(); ++i) entries.push_back(form_->Memo1->Lines[i]);
-    return entries;
-  }
-
   // The memo's pixels for these entries when nothing fails.
-  QImage CleanlyShown(const Entries& entries) {
+  QImage CleanlyShown(const MemoEntries& entries) {
     form_->Memo1->Lines.Clear();
     for (const rtl::UnicodeString& entry : entries) form_->Memo1->Lines.Add(entry);
     Settle();
@@ -68,58 +62,44 @@ TEST_F(RequestOutOfMemory, EveryRefusedRequestIsReportedAndTheMemoShowsWhatItHol
       {"Pi Position 1000", &TForm1::PiPosition, u"1000"},
   };
   for (const auto& request : requests) {
+    SCOPED_TRACE(request.name);
     ui::TRadioButton* const mode = form_.get()->*request.mode;
-    // A clean run, after one that fills the caches (of glyphs, say): the
-    // requests the heap serves, and what the next one shows.
+    // After one that fills the caches (of glyphs, say), what the next
+    // request shows when nothing fails.
     Request(mode, request.text);
-    Request(form_->Verse, u"1");
-    long first = 0;
-    Request(mode, request.text, [&first] {
-      failing_heap::FailOwnRequest(0);  // counts the requests, and fails none
-      first = failing_heap::OwnRequests();
-    });
-    const long served = failing_heap::OwnRequests() - first;
-    failing_heap::Recover();
     Request(form_->Verse, u"14");
     const QImage next = Shown();
-    ASSERT_GT(served, 0);
 
-    for (const bool staysExhausted : {false, true}) {
-      for (long k = 1; k <= served && !HasFailure(); ++k) {
-        SCOPED_TRACE(std::string(request.name) + ", request " + std::to_string(k) + " of " + std::to_string(served) +
-                     (staysExhausted ? " refused and every one after it until the report" : " refused"));
-        Request(form_->Verse, u"1");
-        std::string written;
-        ModalDialogSeen seen;
-        {
-          const failing_heap::RecoverAtEnd recoverAtEnd;
+    std::string written;
+    ModalDialogSeen seen;
+    ForEachRefusedRequest(
+        {Refused::Once, Refused::UntilRecovered},
+        [&](const std::function<void()>& arm) {
+          Request(form_->Verse, u"1");
           const failing_heap::RecoverAtErrorLine recoverAtErrorLine;
-          seen = WatchModalDialog([&] {
-            Request(mode, request.text, [k, staysExhausted] {
-              staysExhausted ? failing_heap::ExhaustFromOwnRequest(k) : failing_heap::FailOwnRequest(k);
-            });
-          });
+          seen = WatchModalDialog([&] { Request(mode, request.text, arm); });
           written = recoverAtErrorLine.Written();
-        }
-        // Reported once, as the runtime's out-of-memory error: in the dialog,
-        // or on the standard error stream where the dialog could not be built.
-        if (staysExhausted) {
-          EXPECT_FALSE(seen.shown);
-          EXPECT_EQ(written, line);
-        } else {
-          EXPECT_TRUE(seen.shown);
-          EXPECT_EQ(seen.message, "Out of memory.");
-          EXPECT_EQ(written.find(line), std::string::npos) << written;
-        }
-        // The memo shows what it holds: the earlier verse when nothing had
-        // changed, or the entries that the request added before it failed.
-        const Entries held = MemoEntries();
-        const QImage shown = Shown();
-        EXPECT_EQ(shown, CleanlyShown(held));
-        Request(form_->Verse, u"14");
-        EXPECT_EQ(Shown(), next);
-      }
-    }
+        },
+        [&](const Refusal& refusal) {
+          // Reported once, as the runtime's out-of-memory error: in the
+          // dialog, or on the standard error stream where the dialog could
+          // not be built.
+          if (refusal.reached && refusal.how == Refused::UntilRecovered) {
+            EXPECT_FALSE(seen.shown);
+            EXPECT_EQ(written, line);
+          } else if (refusal.reached) {
+            EXPECT_TRUE(seen.shown);
+            EXPECT_EQ(seen.message, "Out of memory.");
+            EXPECT_FALSE(seen.openedInAPaint);
+            EXPECT_EQ(written.find(line), std::string::npos) << written;
+          }
+          // The memo shows what it holds: the earlier verse when nothing had
+          // changed, or the entries that the request added before it failed.
+          const QImage shown = Shown();
+          EXPECT_EQ(shown, CleanlyShown(EntriesOf(form_->Memo1->Lines)));
+          Request(form_->Verse, u"14");
+          EXPECT_EQ(Shown(), next);
+        });
   }
 }
 

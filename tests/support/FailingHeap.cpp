@@ -7,7 +7,9 @@
 #include <sys/types.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -15,11 +17,14 @@
 
 namespace {
 
-long liveBlocks = 0;
-long failCountdown = 0;       // the request that fails, counted down; 0: none
-bool staysExhausted = false;  // that request exhausts the heap until Recover()
-bool exhausted = false;       // every request fails
-bool ownOnly = false;         // only the requests of this binary's code count and fail
+// The blocks of every thread; the rest is the arming thread's alone.
+std::atomic<long> liveBlocks = 0;
+thread_local bool armingThread = false;  // this thread armed the failure
+long failCountdown = 0;                  // the request that fails, counted down; 0: none
+bool staysExhausted = false;             // that request exhausts the heap until Recover()
+bool exhausted = false;                  // every request fails
+std::size_t refusedFrom = SIZE_MAX;      // every request of this size or more fails
+bool ownOnly = false;                    // only the requests of this binary's code count and fail
 long ownRequests = 0;
 
 // An address range [start, end).
@@ -35,7 +40,7 @@ struct Range {
 // This binary's code, and the functions of Qt's event loop.
 Range thisBinary;
 Range qtsLoop[3];
-bool viaPlainNew = false;  // the nothrow operator new runs for the plain one
+thread_local bool viaPlainNew = false;  // the nothrow operator new runs for the plain one
 
 int FindThisBinary(dl_phdr_info* info, std::size_t, void*) {
   for (int i = 0; i < info->dlpi_phnum; ++i) {
@@ -47,13 +52,16 @@ int FindThisBinary(dl_phdr_info* info, std::size_t, void*) {
   return 1;  // the first object is the program itself
 }
 
+// The code of the function of that mangled name; stops the test where there
+// is none, since requests would be counted wrongly without it.
 Range FunctionNamed(const char* name) {
   void* function = dlsym(RTLD_DEFAULT, name);
   Dl_info info;
   const ElfW(Sym)* symbol = nullptr;
   if (!function || !dladdr1(function, &info, const_cast<void**>(reinterpret_cast<const void**>(&symbol)),
                             RTLD_DL_SYMENT) || !symbol) {
-    return {};
+    std::fprintf(stderr, "failing heap: no function %s to tell Qt's event loop by\n", name);
+    std::abort();
   }
   const auto start = reinterpret_cast<std::uintptr_t>(function);
   return {start, start + symbol->st_size};
@@ -95,17 +103,19 @@ void PrepareOwnRequests() {
 
 namespace failing_heap {
 
-long LiveBlocks() { return liveBlocks; }
+long LiveBlocks() { return liveBlocks.load(std::memory_order_relaxed); }
 long OwnRequests() { return ownRequests; }
 bool FailurePending() { return failCountdown > 0; }
 
 void FailRequest(long n) {
+  armingThread = true;
   failCountdown = n;
   staysExhausted = false;
   ownOnly = false;
 }
 
 void ExhaustFromRequest(long n) {
+  armingThread = true;
   failCountdown = n;
   staysExhausted = true;
   ownOnly = false;
@@ -123,10 +133,17 @@ void ExhaustFromOwnRequest(long n) {
   ownOnly = true;
 }
 
+void RefuseRequestsFrom(std::size_t bytes) {
+  Recover();
+  armingThread = true;
+  refusedFrom = bytes;
+}
+
 void Recover() {
   failCountdown = 0;
   staysExhausted = false;
   exhausted = false;
+  refusedFrom = SIZE_MAX;
   ownOnly = false;
 }
 
@@ -169,16 +186,16 @@ std::string RecoverAtErrorLine::Written() const { return std::string(written, wr
 // so that the compiler does not take the malloc() and free() inside for a
 // mismatch with the callers' new and delete.
 [[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  const bool counts = !ownOnly || IsOwnRequest();
+  const bool counts = armingThread && (!ownOnly || IsOwnRequest());
   viaPlainNew = false;
   if (ownOnly && counts) ++ownRequests;
-  if (counts && exhausted) return nullptr;
+  if (counts && (exhausted || size >= refusedFrom)) return nullptr;
   if (counts && failCountdown > 0 && --failCountdown == 0) {
     exhausted = staysExhausted;
     return nullptr;
   }
   void* block = std::malloc(size == 0 ? 1 : size);
-  if (block != nullptr) ++liveBlocks;
+  if (block != nullptr) liveBlocks.fetch_add(1, std::memory_order_relaxed);
   return block;
 }
 [[gnu::noinline]] void* operator new(std::size_t size) {
@@ -189,7 +206,7 @@ std::string RecoverAtErrorLine::Written() const { return std::string(written, wr
 }
 [[gnu::noinline]] void operator delete(void* block) noexcept {
   if (block == nullptr) return;
-  --liveBlocks;
+  liveBlocks.fetch_sub(1, std::memory_order_relaxed);
   std::free(block);
 }
 [[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { operator delete(block); }

@@ -2,7 +2,19 @@
 // This binary's own operator new and delete, for tests of what happens when
 // the heap runs out: they count the requests and the blocks handed out and
 // not yet returned, and can be told to fail a later request, once (a heap
-// that recovers) or from then on (a heap that stays exhausted).
+// that recovers) or from then on (a heap that stays exhausted), or every
+// large request.
+//
+// What is refused: the requests made with the plain and the nothrow operator
+// new (and so with new[]), by this binary's code and by every library that it
+// loads, Qt included, from the thread that armed the failure; other threads'
+// requests are served and not counted. What is not: the requests made with
+// malloc, calloc and realloc, which Qt's own containers (QString, QList,
+// QByteArray, and so our code's QStrings) use, and the aligned operator new.
+// Qt's code checks few of its malloc results (where one is null it writes
+// through it), so refusing them would show how Qt fails, not how the program
+// does.
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -22,13 +34,17 @@ void ExhaustFromRequest(long n);
 // calls. A request that Qt makes on its own, from its event loop with no
 // code of this binary's in between, is served and not counted: its failure
 // would go up through Qt's code alone, where nothing of the program's can
-// catch it.
+// catch it. Qt's event loop is found by the names of three of its functions;
+// where Qt has one of them no longer, the test stops with a message.
 void FailOwnRequest(long n);
 void ExhaustFromOwnRequest(long n);
 // The requests of this binary's code made so far, served or not.
 long OwnRequests();
 // Whether the request that is to fail has not come yet.
 bool FailurePending();
+
+// Every request of `bytes` or more fails, until Recover.
+void RefuseRequestsFrom(std::size_t bytes);
 
 // Every request is served again; no failure is pending.
 void Recover();

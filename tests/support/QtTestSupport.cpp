@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -62,8 +63,15 @@ QList<Widget*> TopToBottom(QDialog& dialog) {
   return widgets;
 }
 
+bool AWidgetIsPainting() {
+  const QWidgetList widgets = QApplication::allWidgets();
+  return std::any_of(widgets.begin(), widgets.end(),
+                     [](const QWidget* widget) { return widget->testAttribute(Qt::WA_WState_InPaintEvent); });
+}
+
 void Record(QDialog& dialog, ModalDialogSeen& seen) {
   seen.shown = true;
+  seen.openedInAPaint = AWidgetIsPainting();
   seen.title = dialog.windowTitle();
   for (QLabel* label : TopToBottom<QLabel>(dialog)) {
     if (!label->text().isEmpty()) seen.labels << label->text();
@@ -96,12 +104,16 @@ ModalDialogSeen WatchModalDialog(const std::function<void()>& trigger) {
   return seen;
 }
 
-void Settle() {
-  for (long before = -1; before != delivered->events;) {
+bool SettlesWithin(long turns) {
+  for (long before = -1; before != delivered->events; --turns) {
+    if (turns == 0) return false;
     before = delivered->events;
     QApplication::processEvents();
   }
+  return true;
 }
+
+void Settle() { SettlesWithin(std::numeric_limits<long>::max()); }
 
 QImage OnScreen(const QWidget& widget) {
   const QWidget* window = widget.window();

@@ -13,24 +13,27 @@
 #include <functional>
 #include <memory>
 
-// How far a form fixture brings its window before each test.
+// How far a shown form's window must come: exposed, or the active window.
 enum class WindowReady { Exposed, Active };
 
-// A fixture with one form of class Form, built from the resource that
-// Form::ClassInfo() names and shown before each test, which starts once the
-// window is exposed and, for WindowReady::Active, the active window.
+// Builds `form` from the resource that Form::ClassInfo() names and shows it;
+// gives whether its window came as far as `ready` says.
+template <class Form>
+[[nodiscard]] bool LoadAndShow(Form& form, WindowReady ready) {
+  form.LoadFromResource(Form::ClassInfo());
+  form.Show();
+  if (!QTest::qWaitForWindowExposed(form.Widget())) return false;
+  if (ready == WindowReady::Exposed) return true;
+  form.Widget()->activateWindow();
+  return QTest::qWaitForWindowActive(form.Widget());
+}
+
+// A fixture with one form of class Form, shown before each test, which
+// starts once the window has come as far as kReady says.
 template <class Form, WindowReady kReady = WindowReady::Exposed>
 class ShownFormTest : public testing::Test {
  protected:
-  void SetUp() override {
-    form_->LoadFromResource(Form::ClassInfo());
-    form_->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->Widget()));
-    if constexpr (kReady == WindowReady::Active) {
-      form_->Widget()->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(form_->Widget()));
-    }
-  }
+  void SetUp() override { ASSERT_TRUE(LoadAndShow(*form_, kReady)); }
 
   std::unique_ptr<Form> form_ = std::make_unique<Form>();
 };
@@ -43,6 +46,7 @@ struct ModalDialogSeen {
   bool messageFits = true;  // the view is high enough for all of its text
   QStringList buttons;
   bool closedByReturn = false;
+  bool openedInAPaint = false;  // a widget was inside its paint event: no dialog may open there
 };
 
 // Runs `trigger`; when a modal dialog opens meanwhile, records what it shows
@@ -53,6 +57,8 @@ ModalDialogSeen WatchModalDialog(const std::function<void()>& trigger);
 // the layouts and paints that were asked for are done. Takes nothing from
 // the heap itself, so that a test can count what the code under test takes.
 void Settle();
+// As Settle, for `turns` turns at the most; gives whether it settled.
+bool SettlesWithin(long turns);
 
 // The pixels of `widget` as they are on the screen (its window's backing
 // store), not as it would paint them now.

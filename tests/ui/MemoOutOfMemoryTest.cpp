@@ -4,55 +4,60 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QImage>
+#include <QMenu>
 #include <QScrollBar>
-#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/support/EachRefusedRequest.h"
 #include "tests/support/FailingHeap.h"
+#include "tests/support/MemoEntries.h"
 #include "tests/support/QtTestSupport.h"
 #include "tests/ui/MemoForm.h"
 #include "ui/Dispatch_p.h"
 
 namespace {
 
-using Entries = std::vector<rtl::UnicodeString>;
-
 // A memo on the screen, in the active window and so with the focus (it
 // paints its caret), that shows `entries`.
-std::unique_ptr<TMemoForm> ShownMemo(const Entries& entries) {
+std::unique_ptr<TMemoForm> ShownMemo(const MemoEntries& entries) {
   auto form = std::make_unique<TMemoForm>();
-  form->LoadFromResource(TMemoForm::ClassInfo());
-  form->Show();
-  form->Widget()->activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+  EXPECT_TRUE(LoadAndShow(*form, WindowReady::Active));
   for (const rtl::UnicodeString& entry : entries) form->Memo->Lines.Add(entry);
   Settle();
   return form;
 }
 
-const QAbstractScrollArea& ViewOf(const TMemoForm& form) {
-  return *static_cast<const QAbstractScrollArea*>(form.Memo->Widget());
+QAbstractScrollArea& ViewOf(const TMemoForm& form) { return *static_cast<QAbstractScrollArea*>(form.Memo->Widget()); }
+
+// What a scroll bar lets the user reach.
+struct Reach {
+  int maximum;
+  int pageStep;
+  bool operator==(const Reach&) const = default;
+};
+Reach ReachOf(const QScrollBar& bar) { return {bar.maximum(), bar.pageStep()}; }
+
+// The lines of an entry of 40 short lines and, last, `last`.
+rtl::UnicodeString FortyLinesAnd(const rtl::UnicodeString& last) {
+  rtl::UnicodeString lines;
+  for (int i = 0; i < 40; ++i) lines += u"line " + rtl::UnicodeString(1, static_cast<char16_t>(u'A' + i % 26)) + u"\n";
+  return lines + last;
 }
 
-Entries EntriesOf(const ui::TMemoLines& lines) {
-  Entries entries;
-  for (int i = 0; i < lines.Count(); ++i) entries.push_back(lines[i]);
-  return entries;
-}
-
-int DisplayLines(const Entries& entries) {
-  int count = 0;
-  for (const rtl::UnicodeString& entry : entries) count += 1 + static_cast<int>(std::count(entry.begin(), entry.end(), u'\n'));
-  return count;
-}
-
-// A paint that fails is reported and painted again, each time it fails:
-// then the screen shows what painting the memo now gives.
-TEST(MemoOutOfMemory, APaintThatFailsIsPaintedAgain) {
+// A paint that fails is reported a turn later, outside the paint, and
+// painted again, each time it fails: then the screen shows what painting
+// the memo now gives.
+TEST(MemoOutOfMemory, APaintThatFailsIsReportedAfterItAndPaintedAgain) {
   const auto form = ShownMemo({u"some text"});
   QWidget* viewport = ViewOf(*form).viewport();
   for (int time = 1; time <= 2; ++time) {
@@ -65,6 +70,7 @@ TEST(MemoOutOfMemory, APaintThatFailsIsPaintedAgain) {
     });
     EXPECT_TRUE(seen.shown);
     EXPECT_EQ(seen.message, "Out of memory.");
+    EXPECT_FALSE(seen.openedInAPaint);
     const QImage shown = OnScreen(*viewport);
     viewport->repaint();
     EXPECT_EQ(shown, OnScreen(*viewport));
@@ -76,20 +82,22 @@ TEST(MemoOutOfMemory, APaintThatFailsIsPaintedAgain) {
 // they make is refused in turn, once, on a fresh memo each time (its index
 // and its measures of characters start empty, so that they grow inside an
 // entry of many lines). A failed Clear or Add changes nothing; afterwards
-// the memo shows what it holds, with a scroll range for exactly its lines.
+// the memo shows what it holds, and its scroll bars reach exactly what a
+// clean layout of it reaches: with a line wider than the memo, both bars
+// come, and each narrows the other's page.
 TEST(MemoOutOfMemory, EveryRefusedRequestLeavesTheMemoShowingWhatItHolds) {
-  rtl::UnicodeString lines;
-  for (int i = 0; i < 40; ++i) lines += u"line " + rtl::UnicodeString(1, static_cast<char16_t>(u'A' + i % 26)) + u"\n";
-  const Entries before = {u"shown before"};
+  const MemoEntries before = {u"shown before"};
   const struct {
     const char* name;
     bool clears;
-    Entries added;
+    MemoEntries added;
   } changes[] = {
-      {"Add", false, {lines + u"the last"}},
-      {"Clear and Add", true, {lines + u"\u0416 and the last", u"", u"after"}},
+      {"Add", false, {FortyLinesAnd(u"the last")}},
+      {"Clear and Add", true, {FortyLinesAnd(u"\u0416 and the last"), u"", u"after"}},
+      {"Add a line wider than the memo", false, {FortyLinesAnd(rtl::UnicodeString(200, u'W'))}},
   };
   for (const auto& change : changes) {
+    SCOPED_TRACE(change.name);
     const auto click = [&change](ui::TMemoLines& memoLines) {
       ui::Dispatch([&] {
         if (change.clears) memoLines.Clear();
@@ -98,54 +106,116 @@ TEST(MemoOutOfMemory, EveryRefusedRequestLeavesTheMemoShowingWhatItHolds) {
       Settle();
     };
     // What it may leave: the entries before, or some or all of its own.
-    std::vector<Entries> leaves{before};
+    std::vector<MemoEntries> leaves{before};
     for (std::size_t n = change.clears ? 0 : 1; n <= change.added.size(); ++n) {
-      Entries left = change.clears ? Entries() : before;
+      MemoEntries left = change.clears ? MemoEntries() : before;
       left.insert(left.end(), change.added.begin(), change.added.begin() + static_cast<std::ptrdiff_t>(n));
       leaves.push_back(left);
     }
 
     click(ShownMemo(before)->Memo->Lines);  // fills Qt's caches of glyphs
-    long served = 0;
-    {
-      const auto form = ShownMemo(before);
-      failing_heap::FailOwnRequest(0);
-      const long first = failing_heap::OwnRequests();
-      click(form->Memo->Lines);
-      served = failing_heap::OwnRequests() - first;
-      failing_heap::Recover();
-    }
-    ASSERT_GT(served, 0);
-    for (long k = 1; k <= served && !testing::Test::HasFailure(); ++k) {
-      SCOPED_TRACE(std::string(change.name) + ", request " + std::to_string(k) + " of " + std::to_string(served) +
-                   " refused");
-      const auto form = ShownMemo(before);
-      ui::TMemoLines& memoLines = form->Memo->Lines;
-      ModalDialogSeen seen;
-      bool reached = false;
-      {
-        const failing_heap::RecoverAtEnd recoverAtEnd;
-        seen = WatchModalDialog([&] {
-          failing_heap::FailOwnRequest(k);
-          click(memoLines);
+    std::unique_ptr<TMemoForm> form;
+    ModalDialogSeen seen;
+    ForEachRefusedRequest(
+        {Refused::Once},
+        [&](const std::function<void()>& arm) {
+          form = ShownMemo(before);
+          seen = WatchModalDialog([&] {
+            arm();
+            click(form->Memo->Lines);
+          });
+        },
+        [&](const Refusal& refusal) {
+          if (refusal.reached) EXPECT_TRUE(seen.shown);
+          ui::TMemoLines& memoLines = form->Memo->Lines;
+          const MemoEntries held = EntriesOf(memoLines);
+          EXPECT_NE(std::find(leaves.begin(), leaves.end(), held), leaves.end());
+          const QAbstractScrollArea& view = ViewOf(*form);
+          const Reach vertical = ReachOf(*view.verticalScrollBar());
+          const Reach horizontal = ReachOf(*view.horizontalScrollBar());
+          const QImage shown = OnScreen(*view.viewport());
+          memoLines.Clear();
+          for (const rtl::UnicodeString& entry : held) memoLines.Add(entry);
+          Settle();
+          EXPECT_EQ(shown, OnScreen(*view.viewport()));
+          EXPECT_EQ(vertical, ReachOf(*view.verticalScrollBar()));
+          EXPECT_EQ(horizontal, ReachOf(*view.horizontalScrollBar()));
+          EXPECT_EQ(view.horizontalScrollBar()->pageStep(), view.viewport()->width());
         });
-        reached = !failing_heap::FailurePending();
-      }
-      // A paint more or less than in the counted run (as the window's
-      // activation comes and goes) can leave the last requests unmade.
-      if (!reached) continue;
-      EXPECT_TRUE(seen.shown);
-      const Entries held = EntriesOf(memoLines);
-      EXPECT_NE(std::find(leaves.begin(), leaves.end(), held), leaves.end());
-      const QScrollBar& vertical = *ViewOf(*form).verticalScrollBar();
-      EXPECT_EQ(vertical.maximum() + vertical.pageStep(), std::max(DisplayLines(held), vertical.pageStep()));
-      const QImage shown = OnScreen(*ViewOf(*form).viewport());
-      memoLines.Clear();
-      for (const rtl::UnicodeString& entry : held) memoLines.Add(entry);
-      Settle();
-      EXPECT_EQ(shown, OnScreen(*ViewOf(*form).viewport()));
-    }
   }
+}
+
+// The context menu's Copy, each of its requests refused in turn: the
+// failure is reported with the dialog and goes no further, into Qt's code
+// that runs the menu's action.
+TEST(MemoOutOfMemory, ARefusedRequestOfTheContextMenusCopyIsReportedAndGoesNoFurther) {
+  const auto form = ShownMemo({u"alpha", u"beta"});
+  QAbstractScrollArea& view = ViewOf(*form);
+  QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+  const QPoint at(10, 10);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
+  bool raised = false;
+  ModalDialogSeen seen;
+  ForEachRefusedRequest(
+      {Refused::Once},
+      [&](const std::function<void()>& arm) {
+        raised = false;
+        QTimer::singleShot(0, [&] {
+          auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+          if (!menu) return;
+          QAction* copy = menu->actions().front();
+          copy->trigger();  // once as it comes, so that the action takes nothing more the next time
+          arm();
+          try {
+            copy->trigger();
+          } catch (const std::exception&) {
+            raised = true;
+          }
+          failing_heap::Recover();  // the walk covers the Copy alone, not the menu's end
+          menu->close();
+        });
+        seen = WatchModalDialog([&] { QApplication::sendEvent(view.viewport(), &event); });
+      },
+      [&](const Refusal& refusal) {
+        EXPECT_FALSE(raised);
+        if (refusal.reached) {
+          EXPECT_TRUE(seen.shown);
+          EXPECT_EQ(seen.message, "Out of memory.");
+        }
+        EXPECT_EQ(QApplication::clipboard()->text(), "alpha\nbeta");
+      });
+}
+
+// With a heap that refuses every large request, an entry whose index can't
+// be made fails its layout, and Recover lays it out once more; that failing
+// too, the memo waits for its next change and the event loop goes idle,
+// instead of failing and reporting on every turn.
+TEST(MemoOutOfMemory, ALayoutThatKeepsFailingIsTriedAgainOnceAndThenWaits) {
+  const auto form = ShownMemo({});
+  rtl::UnicodeString entry;
+  for (int i = 0; i < 300'000; ++i) entry += u"x\n";
+  int dialogs = 0;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&dialogs] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    ++dialogs;
+    dialog->accept();
+  });
+  poll.start();
+  testing::internal::CaptureStderr();
+  bool settled = false;
+  {
+    const failing_heap::RecoverAtEnd recoverAtEnd;
+    failing_heap::RefuseRequestsFrom(1 << 20);
+    form->Memo->Lines.Add(std::move(entry));  // the entry itself is a large request
+    settled = SettlesWithin(200);
+  }
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(settled);
+  EXPECT_GE(dialogs, 1);
+  EXPECT_LE(dialogs, 2);
 }
 
 }  // namespace
