@@ -35,6 +35,9 @@ class TTextControl : public TControl {
 // focus checks it; nothing the user does unchecks a checked one.
 class TRadioButton : public TTextControl {
  public:
+  // The size of a radio button whose form resource gives none: the platform's default.
+  static constexpr int DefaultWidth = 120, DefaultHeight = 19;
+
   explicit TRadioButton(TComponent* owner);
 
   bool IsChecked() const;
