@@ -9,14 +9,18 @@
 #   click X Y        clicks at X,Y within the window whose id is in $window
 #   median N...      prints the median of the numbers (the lower of the two
 #                    middle ones for an even count)
-#   edit_box, pi_position, get_it, memo
-#                    the rectangles X,Y,WxH of those controls within the
-#                    window's inner area (below)
+#   $NAME            for each control of the form ($Edit1, $Button1...),
+#                    its rectangle X,Y,WxH within the window's inner area,
+#                    from form-places.sh, which the build writes from
+#                    app/Tessaloom.form beside the program (the calling
+#                    script's first argument)
 #   middle R         prints the point "X Y" at the middle of rectangle R
 #   indicator R      prints the point "X Y" on the round indicator of the
 #                    radio button of rectangle R, a square as high as the
 #                    button at its left end; a radio button takes a click on
 #                    its indicator and label only, not on all of its rectangle
+#                    (and PiPosition lies in front of Verse, whose rectangle
+#                    reaches under its indicator)
 if [ "${KESTRANE_ON_DISPLAY:-}" != 1 ]; then
   export KESTRANE_ON_DISPLAY=1
   exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
@@ -35,15 +39,7 @@ main_window() { timeout 20 xdotool search --sync --onlyvisible --name '^Tessaloo
 click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 
-# From app/Tessaloom.form; a control on Panel1 lies at the panel's position,
-# 16,16, plus its own. Pi Position lies in front of Verse, whose rectangle
-# (32,80,120x19) reaches under its indicator. tests/app (FormGeometryTest)
-# checks every NAME=X,Y,WxH line here against the form as the program builds
-# it, so a change of the form fails there instead of a click beside its control.
-edit_box=32,40,273x30     # Edit1, at 16,24 on Panel1
-pi_position=96,80,120x19  # PiPosition, at 80,64 on Panel1, of a radio button's default size
-get_it=200,80,105x22      # Button1 "Get it!", at 184,64 on Panel1
-memo=16,144,305x297       # Memo1
+source "$(dirname "$1")/form-places.sh"
 middle() {
   local x y w h
   IFS=,x read -r x y w h <<<"$1"

@@ -102,7 +102,7 @@ void TTextControl::ReadProperty(const TResourceProperty& property) {
 }
 
 TRadioButton::TRadioButton(TComponent* owner) : TTextControl(owner, new RadioWidget(*this)) {
-  SetBounds(0, 0, 120, 19);  // the platform's default size of a radio button
+  SetBounds(0, 0, DefaultWidth, DefaultHeight);
   Connect(static_cast<QRadioButton*>(Widget()), &QAbstractButton::clicked, Widget(), [this] { Click(); });
 }
 

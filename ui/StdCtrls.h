@@ -42,6 +42,9 @@ class TTextControl : public TControl {
 // click's, puts the screen right.
 class TRadioButton : public TTextControl {
  public:
+  // The size of a radio button whose form resource gives none: the platform's default.
+  static constexpr int DefaultWidth = 120, DefaultHeight = 19;
+
   explicit TRadioButton(TComponent* owner);
 
   bool IsChecked() const { return checked_; }

@@ -23,13 +23,13 @@ source "$(dirname "$0")/../../scripts/on-display.sh"
 runs=${2:-5}
 starts=${3:-3}
 build=$(cd "$(dirname "$1")/.." && pwd)
-enter() { click $(middle "$edit_box"); xdotool key --clearmodifiers ctrl+a; xdotool type "$1"; }
+enter() { click $(middle "$Edit1"); xdotool key --clearmodifiers ctrl+a; xdotool type "$1"; }
 # Presses "Get it!" and prints the milliseconds from its release to the
 # first change of the memo and to its painted look.
 request_ms() {
   local ready pressed times
-  xdotool mousemove --sync --window "$window" $(middle "$get_it")
-  coproc watch { "$build/bench/app/paint_watch" "$window" "$get_it" "$memo"; }
+  xdotool mousemove --sync --window "$window" $(middle "$Button1")
+  coproc watch { "$build/bench/app/paint_watch" "$window" "$Button1" "$Memo1"; }
   read -r ready <&"${watch[0]}"
   xdotool mousedown 1
   read -r pressed <&"${watch[0]}"
@@ -49,7 +49,7 @@ for start in $(seq "$starts"); do
   start_program "$1"
   window=$(main_window)
   xdotool windowfocus --sync "$window"
-  click $(indicator "$pi_position")
+  click $(indicator "$PiPosition")
   for run in $(seq "$runs"); do
     short=""
     if [ "$run" -gt 1 ]; then
@@ -62,7 +62,7 @@ for start in $(seq "$starts"); do
     times=$(request_ms)
     read -r first ms <<<"$times"
     if [ "$run" -eq 1 ]; then firsts+=("$ms"); else painted+=("$ms"); fi
-    click $(middle "$memo")
+    click $(middle "$Memo1")
     copy_start=$(now_us)
     xdotool key --clearmodifiers ctrl+a ctrl+c
     chars=$(xclip -o -selection clipboard | wc -c)

@@ -43,6 +43,21 @@ class Form1 : public ShownFormTest<TForm1, WindowReady::Active> {
   void ClickInWindow(QPoint point) { QTest::mouseClick(Screen(), Qt::LeftButton, {}, point); }
   void ClickGetIt() { QTest::mouseClick(form_->Button1->Widget(), Qt::LeftButton); }
 
+  struct Place {
+    ui::TControl* control;
+    const ui::TControl* parent;
+    QRect geometry;  // within the parent's inner area
+  };
+  // The form's controls in their order of creation, each where it belongs.
+  std::vector<Place> Places() const {
+    return {
+        {form_->Panel1, form_.get(), QRect(16, 16, 305, 113)},      {form_->Verse, form_->Panel1, QRect(16, 64, 120, 19)},
+        {form_->PiPosition, form_->Panel1, QRect(80, 64, 120, 19)}, {form_->Edit1, form_->Panel1, QRect(16, 24, 273, 30)},
+        {form_->Button1, form_->Panel1, QRect(184, 64, 105, 22)},   {form_->Memo1, form_.get(), QRect(16, 144, 305, 297)},
+        {form_->Label1, form_.get(), QRect(16, 448, 305, 25)},
+    };
+  }
+
   std::vector<rtl::UnicodeString> MemoEntries() const {
     std::vector<rtl::UnicodeString> entries;
     for (int i = 0; i < form_->Memo1->Lines.Count(); ++i) entries.push_back(form_->Memo1->Lines[i]);
@@ -63,17 +78,7 @@ TEST_F(Form1, TheWindowHasItsTitleAFixedInnerSizeNoMaximizeButtonAndStartsAtTheT
 }
 
 TEST_F(Form1, TheControlsHaveTheirPlacesAndStartValues) {
-  const struct {
-    const ui::TControl* control;
-    const ui::TControl* parent;
-    QRect geometry;
-  } cases[] = {
-      {form_->Panel1, form_.get(), QRect(16, 16, 305, 113)},      {form_->Verse, form_->Panel1, QRect(16, 64, 120, 19)},
-      {form_->PiPosition, form_->Panel1, QRect(80, 64, 120, 19)}, {form_->Edit1, form_->Panel1, QRect(16, 24, 273, 30)},
-      {form_->Button1, form_->Panel1, QRect(184, 64, 105, 22)},   {form_->Memo1, form_.get(), QRect(16, 144, 305, 297)},
-      {form_->Label1, form_.get(), QRect(16, 448, 305, 25)},
-  };
-  for (const auto& c : cases) {
+  for (const Place& c : Places()) {
     ASSERT_NE(c.control, nullptr);
     SCOPED_TRACE(c.control->Name());
     EXPECT_EQ(c.control->Parent(), c.parent);
@@ -92,12 +97,24 @@ TEST_F(Form1, TheControlsHaveTheirPlacesAndStartValues) {
 }
 
 TEST_F(Form1, AClickWhereControlsOverlapReachesTheOneCreatedLater) {
-  ClickInWindow(InWindow(*form_->Panel1, QPoint(100, 70)));
-  EXPECT_TRUE(form_->PiPosition->IsChecked());
-  EXPECT_FALSE(form_->Verse->IsChecked());
-  ClickInWindow(InWindow(*form_->Panel1, QPoint(190, 70)));
-  EXPECT_EQ(MemoEntries(), kPiPositionInstructions);  // Button1 ran calculator
-  EXPECT_TRUE(form_->PiPosition->IsChecked());
+  const std::vector<Place> places = Places();
+  std::vector<const ui::TControl*> clicked;
+  for (const Place& p : places) {
+    p.control->OnClick = [&clicked, control = p.control](ui::TObject*) { clicked.push_back(control); };
+  }
+  int overlaps = 0;
+  for (auto earlier = places.begin(); earlier != places.end(); ++earlier) {
+    for (auto later = earlier + 1; later != places.end(); ++later) {
+      const QRect both = earlier->geometry & later->geometry;
+      if (later->parent != earlier->parent || both.isEmpty()) continue;
+      ++overlaps;
+      clicked.clear();
+      ClickInWindow(InWindow(*later->parent, both.center()));
+      EXPECT_EQ(clicked, std::vector<const ui::TControl*>{later->control})
+          << earlier->control->Name() << " under " << later->control->Name();
+    }
+  }
+  EXPECT_GT(overlaps, 0) << "no controls of the form overlap";
 }
 
 TEST_F(Form1, AClickOnTheLabelReachesTheFormAndChangesNothing) {

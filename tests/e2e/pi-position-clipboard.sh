@@ -9,11 +9,11 @@ source "$(dirname "$0")/../../scripts/on-display.sh"
 start_program "$1"
 window=$(main_window)
 xdotool windowfocus --sync "$window"
-click $(indicator "$pi_position")
-click $(middle "$edit_box")
+click $(indicator "$PiPosition")
+click $(middle "$Edit1")
 xdotool type --delay 20 5
-click $(middle "$get_it")
-click $(middle "$memo")
+click $(middle "$Button1")
+click $(middle "$Memo1")
 xdotool key --clearmodifiers ctrl+a ctrl+c
 
 expected=$(cat <<'TXT'
