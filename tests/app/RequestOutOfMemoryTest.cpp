@@ -70,15 +70,13 @@ TEST_F(RequestOutOfMemory, EveryRefusedRequestIsReportedAndTheMemoShowsWhatItHol
     Request(form_->Verse, u"14");
     const QImage next = Shown();
 
-    std::string written;
     ModalDialogSeen seen;
     ForEachRefusedRequest(
+        failing_heap::Requests::Own,
         {Refused::Once, Refused::UntilRecovered},
         [&](const std::function<void()>& arm) {
           Request(form_->Verse, u"1");
-          const failing_heap::RecoverAtErrorLine recoverAtErrorLine;
           seen = WatchModalDialog([&] { Request(mode, request.text, arm); });
-          written = recoverAtErrorLine.Written();
         },
         [&](const Refusal& refusal) {
           // Reported once, as the runtime's out-of-memory error: in the
@@ -86,12 +84,12 @@ TEST_F(RequestOutOfMemory, EveryRefusedRequestIsReportedAndTheMemoShowsWhatItHol
           // not be built.
           if (refusal.reached && refusal.how == Refused::UntilRecovered) {
             EXPECT_FALSE(seen.shown);
-            EXPECT_EQ(written, line);
+            EXPECT_EQ(refusal.written, line);
           } else if (refusal.reached) {
             EXPECT_TRUE(seen.shown);
             EXPECT_EQ(seen.message, "Out of memory.");
             EXPECT_FALSE(seen.openedInAPaint);
-            EXPECT_EQ(written.find(line), std::string::npos) << written;
+            EXPECT_EQ(refusal.written.find(line), std::string::npos) << refusal.written;
           }
           // The memo shows what it holds: the earlier verse when nothing had
           // changed, or the entries that the request added before it failed.

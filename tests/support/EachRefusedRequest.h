@@ -23,6 +23,7 @@ struct Refusal {
   // than in the counted run, as the window's activation comes and goes)
   // refused nothing.
   bool reached;
+  std::string written;  // what the run wrote to the standard error stream
 
   std::string Describe() const {
     return "request " + std::to_string(request) + " of " + std::to_string(of) +
@@ -30,34 +31,49 @@ struct Refusal {
   }
 };
 
-// Runs `run(arm)` once with nothing refused, counting the requests of this
-// binary's code (failing_heap::FailOwnRequest) from the point where `run`
-// calls `arm`, which takes nothing from the heap; then once for each of them
-// and each way of `hows`, that request refused, and after each, once the
-// heap has recovered, `check(refusal)`. `check` checks what must hold
-// whether or not the run reached its refused request; what holds only after
-// a failure, it checks where `refusal.reached`. The walk stops at the test's
-// first failure.
-inline void ForEachRefusedRequest(std::initializer_list<Refused> hows,
+// Runs `run(arm)` once with nothing refused, counting the `requests` (Own
+// or Direct, as failing_heap names them) from the point where `run` calls
+// `arm`, which takes nothing from the heap, to the end of `run`; then once
+// for each of them and each way of `hows`, that request refused, and after
+// each, once the heap has recovered, `check(refusal)`. What `run` writes to
+// the standard error stream is kept for `check`, and recovers a heap that
+// stays exhausted (failing_heap::RecoverAtErrorLine). `check` checks what
+// must hold whether or not the run reached its refused request; what holds
+// only after a failure, it checks where `refusal.reached`. The walk stops at
+// the test's first failure.
+inline void ForEachRefusedRequest(failing_heap::Requests requests, std::initializer_list<Refused> hows,
                                   const std::function<void(const std::function<void()>& arm)>& run,
                                   const std::function<void(const Refusal&)>& check) {
+  // Runs `run` armed by `arm`; gives whether its refusal was reached, and
+  // what it wrote.
+  const auto runArmed = [&run](const std::function<void()>& arm, Refusal& refusal) {
+    const failing_heap::RecoverAtEnd recoverAtEnd;
+    const failing_heap::RecoverAtErrorLine recoverAtErrorLine;
+    run(arm);
+    refusal.reached = !failing_heap::FailurePending();
+    failing_heap::Recover();  // what follows is the test's own
+    refusal.written = recoverAtErrorLine.Written();
+  };
   long first = 0;
-  run([&first] {
-    failing_heap::FailOwnRequest(0);  // counts the requests, and fails none
-    first = failing_heap::OwnRequests();
-  });
-  const long served = failing_heap::OwnRequests() - first;
-  failing_heap::Recover();
+  Refusal counted{};
+  runArmed(
+      [&first, requests] {
+        failing_heap::FailRequest(0, requests);  // counts the requests, and fails none
+        first = failing_heap::CountedRequests();
+      },
+      counted);
+  const long served = failing_heap::CountedRequests() - first;
   ASSERT_GT(served, 0);
   for (const Refused how : hows) {
     for (long k = 1; k <= served && !testing::Test::HasFailure(); ++k) {
-      Refusal refusal{k, served, how, false};
+      Refusal refusal{k, served, how, false, {}};
       SCOPED_TRACE(refusal.Describe());
-      {
-        const failing_heap::RecoverAtEnd recoverAtEnd;
-        run([k, how] { how == Refused::Once ? failing_heap::FailOwnRequest(k) : failing_heap::ExhaustFromOwnRequest(k); });
-        refusal.reached = !failing_heap::FailurePending();
-      }
+      runArmed(
+          [k, how, requests] {
+            how == Refused::Once ? failing_heap::FailRequest(k, requests)
+                                 : failing_heap::ExhaustFromRequest(k, requests);
+          },
+          refusal);
       check(refusal);
     }
   }

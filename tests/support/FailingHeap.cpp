@@ -24,8 +24,8 @@ long failCountdown = 0;                  // the request that fails, counted down
 bool staysExhausted = false;             // that request exhausts the heap until Recover()
 bool exhausted = false;                  // every request fails
 std::size_t refusedFrom = SIZE_MAX;      // every request of this size or more fails
-bool ownOnly = false;                    // only the requests of this binary's code count and fail
-long ownRequests = 0;
+failing_heap::Requests counted = failing_heap::Requests::All;  // the requests that count and fail
+long countedRequests = 0;                                       // those counted as Own or Direct
 
 // An address range [start, end).
 struct Range {
@@ -81,8 +81,9 @@ void PrepareOwnRequests() {
 
 // Whether the request being made comes from this binary's code: going out
 // from the operators new, the next frame of this binary comes before any of
-// Qt's event loop. Called by the nothrow operator new alone.
-[[gnu::noinline]] bool IsOwnRequest() {
+// Qt's event loop; for a direct request, it is the very next frame. Called
+// by the nothrow operator new alone.
+[[gnu::noinline]] bool IsOwnRequest(bool direct) {
   void* frames[64];
   const int count = backtrace(frames, std::size(frames));
   // Past a sanitizer's own frame for backtrace, if any, then this
@@ -90,6 +91,7 @@ void PrepareOwnRequests() {
   int frame = 0;
   while (frame < count && !thisBinary.Holds(frames[frame])) ++frame;
   frame += viaPlainNew ? 3 : 2;
+  if (direct) return frame < count && thisBinary.Holds(frames[frame]);
   for (; frame < count; ++frame) {
     if (thisBinary.Holds(frames[frame])) return true;
     for (const Range& loop : qtsLoop) {
@@ -99,38 +101,39 @@ void PrepareOwnRequests() {
   return false;
 }
 
+// Whether the request being made counts, and may fail.
+bool Counts() {
+  if (!armingThread) return false;
+  switch (counted) {
+    case failing_heap::Requests::All:
+      return true;
+    case failing_heap::Requests::Own:
+      return IsOwnRequest(false);
+    case failing_heap::Requests::Direct:
+      return IsOwnRequest(true);
+  }
+  return false;
+}
+
 }  // namespace
 
 namespace failing_heap {
 
 long LiveBlocks() { return liveBlocks.load(std::memory_order_relaxed); }
-long OwnRequests() { return ownRequests; }
+long CountedRequests() { return countedRequests; }
 bool FailurePending() { return failCountdown > 0; }
 
-void FailRequest(long n) {
+void FailRequest(long n, Requests whose) {
+  if (whose != Requests::All) PrepareOwnRequests();
   armingThread = true;
   failCountdown = n;
   staysExhausted = false;
-  ownOnly = false;
+  counted = whose;
 }
 
-void ExhaustFromRequest(long n) {
-  armingThread = true;
-  failCountdown = n;
+void ExhaustFromRequest(long n, Requests whose) {
+  FailRequest(n, whose);
   staysExhausted = true;
-  ownOnly = false;
-}
-
-void FailOwnRequest(long n) {
-  PrepareOwnRequests();
-  FailRequest(n);
-  ownOnly = true;
-}
-
-void ExhaustFromOwnRequest(long n) {
-  PrepareOwnRequests();
-  ExhaustFromRequest(n);
-  ownOnly = true;
 }
 
 void RefuseRequestsFrom(std::size_t bytes) {
@@ -144,7 +147,7 @@ void Recover() {
   staysExhausted = false;
   exhausted = false;
   refusedFrom = SIZE_MAX;
-  ownOnly = false;
+  counted = Requests::All;
 }
 
 namespace {
@@ -155,7 +158,7 @@ char written[4096];
 std::size_t writtenLength = 0;
 
 ssize_t WriteAndRecover(void*, const char* text, std::size_t size) {
-  Recover();
+  if (exhausted) Recover();
   const std::size_t kept = std::min(size, sizeof written - writtenLength);
   std::memcpy(written + writtenLength, text, kept);
   writtenLength += kept;
@@ -186,9 +189,9 @@ std::string RecoverAtErrorLine::Written() const { return std::string(written, wr
 // so that the compiler does not take the malloc() and free() inside for a
 // mismatch with the callers' new and delete.
 [[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  const bool counts = armingThread && (!ownOnly || IsOwnRequest());
+  const bool counts = Counts();
   viaPlainNew = false;
-  if (ownOnly && counts) ++ownRequests;
+  if (counts && counted != failing_heap::Requests::All) ++countedRequests;
   if (counts && (exhausted || size >= refusedFrom)) return nullptr;
   if (counts && failCountdown > 0 && --failCountdown == 0) {
     exhausted = staysExhausted;

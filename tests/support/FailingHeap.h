@@ -23,23 +23,32 @@ namespace failing_heap {
 // The blocks handed out and not yet returned.
 long LiveBlocks();
 
-// The n-th next request (n >= 1) throws std::bad_alloc; 0 fails none.
-void FailRequest(long n);
+// Which requests count and fail:
+// - All: every request of the arming thread;
+// - Own: those made by code of this binary, itself or through the libraries
+//   it calls. A request that Qt makes on its own, from its event loop with no
+//   code of this binary's in between, is served and not counted: its failure
+//   would go up through Qt's code alone, where nothing of the program's can
+//   catch it. Qt's event loop is found by the names of three of its
+//   functions; where Qt has one of them no longer, the test stops with a
+//   message;
+// - Direct: those that this binary's code makes itself, not through a
+//   library: their failure reaches the program's code at once, never
+//   through a library's code that is not safe for it (Qt's constructors, for
+//   one, leave a half-made widget registered when a request inside them
+//   fails).
+enum class Requests { All, Own, Direct };
 
-// The n-th next request (n >= 1) and every one after it fail, until Recover.
-void ExhaustFromRequest(long n);
+// The n-th next request that counts (n >= 1) throws std::bad_alloc; 0 fails
+// none.
+void FailRequest(long n, Requests counted = Requests::All);
 
-// The same (0 fails none, but counts), counting and failing only the
-// requests made by code of this binary, itself or through the libraries it
-// calls. A request that Qt makes on its own, from its event loop with no
-// code of this binary's in between, is served and not counted: its failure
-// would go up through Qt's code alone, where nothing of the program's can
-// catch it. Qt's event loop is found by the names of three of its functions;
-// where Qt has one of them no longer, the test stops with a message.
-void FailOwnRequest(long n);
-void ExhaustFromOwnRequest(long n);
-// The requests of this binary's code made so far, served or not.
-long OwnRequests();
+// The n-th next request that counts (n >= 1) and every one after it fail,
+// until Recover.
+void ExhaustFromRequest(long n, Requests counted = Requests::All);
+
+// The requests that counted as Own or Direct so far, served or not.
+long CountedRequests();
 // Whether the request that is to fail has not come yet.
 bool FailurePending();
 
@@ -59,8 +68,9 @@ struct RecoverAtEnd {
 };
 
 // For its scope, what is written to the standard error stream is kept
-// instead of shown, and the first thing written there recovers the heap: a
-// heap that stays exhausted until the program reports its error.
+// instead of shown, and the first thing written there while the heap is
+// exhausted recovers it: a heap that stays exhausted until the program
+// reports its error.
 class RecoverAtErrorLine {
  public:
   RecoverAtErrorLine();

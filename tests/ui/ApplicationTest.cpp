@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/EachRefusedRequest.h"
 #include "tests/support/FailingHeap.h"
 #include "tests/support/QtTestSupport.h"
 #include "ui/Dispatch_p.h"
@@ -134,19 +135,59 @@ TEST(Application, AFailureWhileAnErrorDialogIsOpenIsWrittenToStandardErrorInstea
 }
 
 // A failure in the middle of Qt's own work (a paint, say) is reported a turn
-// of the event loop later, when a dialog may open.
+// of the event loop later, when a dialog may open, with its message: also
+// an error whose texts are on the heap, which the report keeps.
 TEST(Application, AFailureInQtsWorkIsReportedOnTheNextTurnOfTheEventLoop) {
-  bool returned = false;
-  bool returnedBeforeTheLoopTurned = false;
-  const ModalDialogSeen seen = WatchModalDialog([&] {
-    QTimer::singleShot(0, [&] { returnedBeforeTheLoopTurned = returned; });
-    EXPECT_FALSE(ui::Dispatch([] { throw std::bad_alloc(); }, ui::ReportFailure::NextTurn));
-    returned = true;
-    QApplication::processEvents();
-  });
-  EXPECT_TRUE(returnedBeforeTheLoopTurned);  // no dialog's loop ran inside the failed code
-  EXPECT_TRUE(seen.shown);
-  EXPECT_EQ(seen.message, "Out of memory.");
+  const struct {
+    std::function<void()> raise;
+    QString message;
+  } cases[] = {
+      {[] { throw std::bad_alloc(); }, "Out of memory."},
+      {[] { throw rtl::EConvertError(u"'12a' is not a valid integer value"); }, "'12a' is not a valid integer value."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    bool returned = false;
+    bool returnedBeforeTheLoopTurned = false;
+    const ModalDialogSeen seen = WatchModalDialog([&] {
+      QTimer::singleShot(0, [&] { returnedBeforeTheLoopTurned = returned; });
+      EXPECT_FALSE(ui::Dispatch(c.raise, ui::ReportFailure::NextTurn));
+      returned = true;
+      QApplication::processEvents();
+    });
+    EXPECT_TRUE(returnedBeforeTheLoopTurned);  // no dialog's loop ran inside the failed code
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.message, c.message);
+  }
+}
+
+// Each request that the framework's code makes itself in a report refused in
+// turn: the report is made, with the dialog or, where the dialog can't be
+// built, on the standard error stream, and no part of a dialog that failed
+// is left behind as a window of its own.
+TEST(Application, AReportThatRunsOutOfMemoryLeavesNoWindowBehind) {
+  const qsizetype windows = QApplication::topLevelWidgets().size();
+  const rtl::EConvertError error(u"'12a' is not a valid integer value");
+  const std::string line = std::string(program_invocation_short_name) + ": '12a' is not a valid integer value\n";
+  ModalDialogSeen seen;
+  ForEachRefusedRequest(
+      failing_heap::Requests::Direct, {Refused::Once},
+      [&](const std::function<void()>& arm) {
+        seen = WatchModalDialog([&] {
+          ui::Dispatch([&] {
+            arm();
+            throw error;  // the copy shares the error's texts
+          });
+        });
+      },
+      [&](const Refusal& refusal) {
+        if (refusal.reached) {
+          EXPECT_TRUE(seen.message == "'12a' is not a valid integer value." ||
+                      refusal.written.find(line) != std::string::npos)
+              << refusal.written;
+        }
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+      });
 }
 
 // Forms that record what the application does with them.
@@ -248,6 +289,41 @@ TEST(Application, AFormWhoseConstructionFailsEndsRunWithNoWindowAndAnEmptyVariab
   EXPECT_EQ(ThrowingForm, nullptr);
   EXPECT_EQ(ui::Application.MainForm(), nullptr);
   EXPECT_TRUE(NoWindowShown());
+}
+
+// Each request that the framework's code makes itself in Run's start, from
+// the construction of the first form to the first turn of the event loop,
+// refused in turn: Run ends with the error, and every form it constructed
+// is destroyed, with its variable emptied and no window left.
+TEST(Application, EveryFormThatRunConstructedIsDestroyedWhenARequestOfTheStartIsRefused) {
+  const qsizetype windows = QApplication::topLevelWidgets().size();
+  bool raised = false;
+  ForEachRefusedRequest(
+        failing_heap::Requests::Direct,
+      {Refused::Once},
+      [&](const std::function<void()>& arm) {
+        ui::Application.CreateForm(MainTestForm);
+        ui::Application.CreateForm(SecondTestForm);
+        QObject context;
+        QTimer::singleShot(0, &context, [] {
+          failing_heap::Recover();  // the walk ends where the loop begins
+          if (MainTestForm) MainTestForm->Close();
+        });
+        arm();
+        raised = false;
+        try {
+          ui::Application.Run();
+        } catch (const std::exception&) {
+          raised = true;
+        }
+      },
+      [&](const Refusal& refusal) {
+        if (refusal.reached) EXPECT_TRUE(raised);
+        EXPECT_EQ(MainTestForm, nullptr);
+        EXPECT_EQ(SecondTestForm, nullptr);
+        EXPECT_EQ(ui::Application.MainForm(), nullptr);
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+      });
 }
 
 }  // namespace

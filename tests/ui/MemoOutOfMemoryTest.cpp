@@ -65,7 +65,7 @@ TEST(MemoOutOfMemory, APaintThatFailsIsReportedAfterItAndPaintedAgain) {
     viewport->update();
     const failing_heap::RecoverAtEnd recoverAtEnd;
     const ModalDialogSeen seen = WatchModalDialog([] {
-      failing_heap::FailOwnRequest(1);
+      failing_heap::FailRequest(1, failing_heap::Requests::Own);
       Settle();
     });
     EXPECT_TRUE(seen.shown);
@@ -117,6 +117,7 @@ TEST(MemoOutOfMemory, EveryRefusedRequestLeavesTheMemoShowingWhatItHolds) {
     std::unique_ptr<TMemoForm> form;
     ModalDialogSeen seen;
     ForEachRefusedRequest(
+        failing_heap::Requests::Own,
         {Refused::Once},
         [&](const std::function<void()>& arm) {
           form = ShownMemo(before);
@@ -157,6 +158,7 @@ TEST(MemoOutOfMemory, ARefusedRequestOfTheContextMenusCopyIsReportedAndGoesNoFur
   bool raised = false;
   ModalDialogSeen seen;
   ForEachRefusedRequest(
+        failing_heap::Requests::Own,
       {Refused::Once},
       [&](const std::function<void()>& arm) {
         raised = false;

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 #include <QWidget>
+#include <cerrno>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/support/EachRefusedRequest.h"
+#include "tests/support/FailingHeap.h"
 #include "tests/support/QtTestSupport.h"
 #include "ui/Forms.h"
 
@@ -144,6 +150,42 @@ TEST_F(StdCtrls, RadioButtonsOfOneGroupExcludeEachOtherAcrossTheFormRegardlessOf
     }
     EXPECT_EQ(Checked(), step.checked);
   }
+}
+
+// A click on an unchecked radio button, delivered by the event loop, while
+// each request made by the framework's code is refused in turn: the failure
+// is reported, and exactly one button of the group is checked, the one that
+// was or the clicked one, on the screen as in IsChecked.
+TEST_F(StdCtrls, AfterARefusedRequestOfARadioButtonsCheckOneButtonOfTheGroupIsChecked) {
+  const std::string line = std::string(program_invocation_short_name) + ": Out of memory\n";
+  QWidget* const clicked = form_->Plain2->Widget();
+  ModalDialogSeen seen;
+  ForEachRefusedRequest(
+        failing_heap::Requests::Own,
+      {Refused::Once, Refused::UntilRecovered},
+      [&](const std::function<void()>& arm) {
+        form_->Plain1->SetIsChecked(true);
+        const QPoint at(5, clicked->height() / 2);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+          QCoreApplication::postEvent(clicked, new QMouseEvent(type, at, clicked->mapToGlobal(at), Qt::LeftButton,
+                                                               type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                                : Qt::NoButton,
+                                                               Qt::NoModifier));
+        }
+        seen = WatchModalDialog([&] {
+          arm();
+          Settle();
+        });
+      },
+      [&](const Refusal& refusal) {
+        if (refusal.reached) EXPECT_TRUE(seen.shown || refusal.written == line) << refusal.written;
+        const std::string checked = Checked();
+        EXPECT_TRUE(checked == "Plain1 Named1 Other" || checked == "Named1 Plain2 Other") << checked;
+        for (const ui::TRadioButton* radio : {form_->Plain1, form_->Named1, form_->Plain2, form_->Named2, form_->Other}) {
+          EXPECT_EQ(static_cast<const QAbstractButton*>(radio->Widget())->isChecked(), radio->IsChecked())
+              << radio->Name();
+        }
+      });
 }
 
 TEST_F(StdCtrls, AButtonRunsOnClickOnAClickAndOnReturnOrSpaceWithoutModifiers) {
