@@ -5,6 +5,7 @@
 // far below the primes' product (about 2^186), so the product is exact.
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 
 #include "numeric/limbs/LimbVector.h"
@@ -47,7 +48,10 @@ class NttRoots {
   NttRoots(std::size_t points, Limb* storage);
   std::size_t Points() const { return points_; }
   // For prime p < kNttPrimes: the roots, then the inverse roots.
-  const NttRoot* Of(int p) const { return tables_ + 2 * points_ * static_cast<std::size_t>(p); }
+  const NttRoot* Of(int p) const {
+    assert(p >= 0 && static_cast<std::size_t>(p) < kNttPrimes);
+    return tables_ + 2 * points_ * static_cast<std::size_t>(p);
+  }
 
  private:
   static constexpr std::size_t kTables = 2 * kNttPrimes;  // the roots and the inverse roots of each prime
