@@ -12,7 +12,7 @@
 
 #include "fuzz/GmpOracle.h"
 #include "rtl/Exceptions.h"
-#include "testsupport/NttPaths.h"
+#include "tests/support/NttPaths.h"
 
 namespace {
 

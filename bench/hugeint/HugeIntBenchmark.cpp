@@ -15,7 +15,7 @@
 #include "numeric/ScopedRecord.h"
 #include "numeric/cHugeIntIOS.h"
 #include "rtl/HeapPolicy.h"
-#include "testsupport/NttPaths.h"
+#include "tests/support/NttPaths.h"
 
 namespace {
 

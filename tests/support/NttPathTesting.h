@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "testsupport/NttPaths.h"
+#include "tests/support/NttPaths.h"
 
 namespace ntt_testing {
 

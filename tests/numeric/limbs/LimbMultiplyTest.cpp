@@ -10,8 +10,8 @@
 #include "numeric/limbs/LimbMultiply.h"
 #include "numeric/limbs/LimbThresholds_p.h"
 #include "numeric/limbs/NttKernels_p.h"
+#include "tests/support/GmpBridge.h"
 #include "tests/support/NttPathTesting.h"
-#include "testsupport/GmpBridge.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "numeric/limbs/LimbNtt.h"
 #include "numeric/limbs/LimbThresholds_p.h"
 #include "numeric/limbs/NttKernels_p.h"
+#include "tests/support/GmpBridge.h"
 #include "tests/support/NttPathTesting.h"
-#include "testsupport/GmpBridge.h"
 
 namespace {
 
