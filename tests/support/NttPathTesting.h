@@ -7,9 +7,15 @@
 // the kernels of its path and none that the path excludes.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/support/NttPaths.h"
+
+namespace limbs {
+// A path in GoogleTest's messages, by its name.
+inline void PrintTo(NttPath path, std::ostream* out) { *out << ntt_paths::Name(path); }
+}  // namespace limbs
 
 namespace ntt_testing {
 
