@@ -13,21 +13,19 @@ cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TE
 ninja -C "$root/build"
 (cd "$root/build" && ctest --output-on-failure --timeout "$test_timeout")
 
-# On a Nehalem, which has no AVX-512, an AVX-512 instruction outside the
-# vector path would kill the tests; no case may run on the vector path there,
-# and the scalar path's cases must run.
+# On a Nehalem, which has no AVX-512, an instruction of the vector path
+# would kill the tests; the tests themselves fail where the transforms start
+# on it, or a case ran kernels other than its path's.
 for test in limbs/test_limbs hugeint/test_hugeint; do
   log=$root/build/tests/numeric/$test.nehalem.log
   # qemu-user does not honour RLIMIT_AS, which the exhausted-heap death test needs.
   if ! timeout "$test_timeout" qemu-x86_64 -cpu Nehalem "$root/build/tests/numeric/$test" \
-         --gtest_filter=-HugeWordStorageDeathTest.ExhaustedHeapKeepsTheRecord >"$log" 2>&1 ||
-     grep -q '^\[ RUN      \] .*/vector$' "$log" ||
-     ! grep -qx 'NTT paths run: scalar only (this processor has no AVX-512)' "$log"; then
+         --gtest_filter=-HugeWordStorageDeathTest.ExhaustedHeapKeepsTheRecord >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "$(basename "$test") on an emulated Nehalem: FAILED (the whole output is in $log)"
     exit 1
   fi
-  echo "$(basename "$test") on an emulated Nehalem: $(grep -o '[0-9]* tests\? from .* ran' "$log"), scalar path only"
+  echo "$(basename "$test") on an emulated Nehalem: passed"
 done
 
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANE_SANITIZE=ON >/dev/null

@@ -8,7 +8,7 @@
 #include "fuzz/FuzzInput.h"
 #include "numeric/ScopedRecord.h"
 #include "numeric/cHugeIntIOS.h"
-#include "testsupport/GmpBridge.h"
+#include "tests/support/GmpBridge.h"
 
 namespace fuzz {
 

@@ -4,15 +4,15 @@
 // (untouched for an empty text, else the sign set and the value of the digits
 // before the first other character). Each text is parsed on each path of the
 // transforms that long texts reach, so the two agree bit for bit, and the
-// scalar path must run no eight-lane kernel.
+// scalar path must run none of the vector path's kernels.
 #include <algorithm>
 #include <cstdio>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "fuzz/GmpOracle.h"
 #include "rtl/Exceptions.h"
-#include "testsupport/NttPaths.h"
+#include "tests/support/NttPaths.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void ValueOfDigits(mpz_t out, std::u16string_view digits) {
   fuzz::Check(mpz_set_str(out, ascii.c_str(), 10) == 0, "GMP rejected digits");
 }
 
-std::vector<bool> paths;  // the transforms' paths, set once at start
+std::span<const limbs::NttPath> paths;  // the transforms' paths, set once at start
 
 void CheckParse(const rtl::UnicodeString& text) {
   fuzz::Int parsed;
@@ -69,17 +69,19 @@ void CheckParse(const rtl::UnicodeString& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  paths = ntt_paths::Available();
-  std::fprintf(stderr, "NTT paths to parse on: %s\n", ntt_paths::Describe(true, paths.size() > 1).c_str());
+  paths = limbs::AvailableNttPaths();
+  std::fprintf(stderr, "NTT paths to parse on:");
+  for (const limbs::NttPath path : paths) std::fprintf(stderr, " %s", ntt_paths::Name(path));
+  std::fprintf(stderr, "\n");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const rtl::UnicodeString text = fuzz::TextOf(data, size);
-  for (const bool vector : paths) {
-    const ntt_paths::ScopedPath path(vector);
+  for (const limbs::NttPath path : paths) {
+    const ntt_paths::ScopedPath scope(path);
     CheckParse(text);
-    fuzz::Check(!ntt_paths::LeftPath(limbs::TakeNttRecord(), vector), "the scalar path ran the eight-lane kernels");
+    fuzz::Check(!ntt_paths::LeftPath(limbs::TakeNttRecord(), path), "the scalar path ran the vector path's kernels");
   }
   return 0;
 }

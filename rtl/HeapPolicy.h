@@ -1,8 +1,6 @@
 #pragma once
-// How the process's heap hands out and keeps memory. The program sets it
-// first thing, and so do the benchmarks that time its heavy paths, so that
-// they measure under the same heap, and the watcher that looks at the memo's
-// pixels, for reasons of its own.
+// How the process's heap hands out and keeps memory. Set first thing in a
+// process: whatever then runs in it runs under the program's own heap.
 
 namespace rtl {
 

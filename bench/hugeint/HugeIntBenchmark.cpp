@@ -15,7 +15,7 @@
 #include "numeric/ScopedRecord.h"
 #include "numeric/cHugeIntIOS.h"
 #include "rtl/HeapPolicy.h"
-#include "testsupport/NttPaths.h"
+#include "tests/support/NttPaths.h"
 
 namespace {
 
@@ -53,9 +53,9 @@ void HugeInt(benchmark::State& state) {
   ReportPeakMemory(state);
 }
 
-// The same road with the transforms' passes one point at a time.
+// The same road on the transforms' scalar path.
 void HugeIntScalar(benchmark::State& state) {
-  const ntt_paths::ScopedPath scalar(false);
+  const ntt_paths::ScopedPath scalar(limbs::NttPath::kScalar);
   HugeInt(state);
 }
 

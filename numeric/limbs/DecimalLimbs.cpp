@@ -104,6 +104,7 @@ class ChunkPowers {
   // with work[0..NttFactor::WorkLimbs(2^(k+1))) for the transform's residues.
   void Multiply(Limb* r, const Limb* a, std::size_t an, std::size_t k, Limb* work) const {
     const LimbVector& power = powers_[k];
+    assert(an <= power.size());
     const std::size_t firstFactor = powers_.size() - factors_.size();
     if (k >= firstFactor && an >= kFactorThreshold) {
       factors_[k - firstFactor].MultiplyInto(r, a, an, work);

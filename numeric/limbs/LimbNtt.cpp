@@ -8,57 +8,61 @@
 #include <utility>
 
 #include "numeric/limbs/Disjoint_p.h"
-#include "numeric/limbs/NttKernels_p.h"
 #include "numeric/limbs/NttLanes_p.h"
+#include "numeric/limbs/NttPath.h"
 #include "numeric/limbs/NttPrimes_p.h"
 
 namespace limbs {
 namespace {
 
-// The kernels, written once over a lane type, compiled once for each target.
-namespace one_lane {
-using Lanes = OneLane;
+// The kernels, written once over a lane type, compiled once for each path.
+namespace scalar_kernels {
+using Lanes = ScalarLanes;
 #include "numeric/limbs/NttModular-inl.h"
 #include "numeric/limbs/NttPasses-inl.h"
-}  // namespace one_lane
+}  // namespace scalar_kernels
 
-#ifdef KESTRANE_EIGHT_LANES
-KESTRANE_EIGHT_LANES_BEGIN
-namespace eight_lanes {
-using Lanes = EightLanes;
+#ifdef KESTRANE_VECTOR_PATH
+KESTRANE_VECTOR_PATH_BEGIN
+namespace vector_kernels {
+using Lanes = VectorLanes;
 #include "numeric/limbs/NttModular-inl.h"
 #include "numeric/limbs/NttPasses-inl.h"
-}  // namespace eight_lanes
-KESTRANE_EIGHT_LANES_END
-
-bool vectorPath = EightLanesSupported();
+}  // namespace vector_kernels
+KESTRANE_VECTOR_PATH_END
 #endif
 
-// The kernels of one target, chosen for each factor, product and square.
+constexpr NttPath kPaths[] = {NttPath::kScalar, NttPath::kVector};
+
+// The last path this processor runs: the vector path where it has it.
+NttPath pathInUse = AvailableNttPaths().back();
+
+// The kernels of one path, chosen for each factor, product and square.
 struct NttKernels {
-  NttKernelSet set;
-  decltype(&one_lane::PrepareFactor) prepareFactor;
-  decltype(&one_lane::ProductDigits) productDigits;
-  decltype(&one_lane::SquareDigits) squareDigits;
+  NttPath path;
+  decltype(&scalar_kernels::PrepareFactor) prepareFactor;
+  decltype(&scalar_kernels::ProductDigits) productDigits;
+  decltype(&scalar_kernels::SquareDigits) squareDigits;
 };
-constexpr NttKernels kOneLane{NttKernelSet::kOneLane, one_lane::PrepareFactor, one_lane::ProductDigits,
-                              one_lane::SquareDigits};
-#ifdef KESTRANE_EIGHT_LANES
-constexpr NttKernels kEightLanes{NttKernelSet::kEightLanes, eight_lanes::PrepareFactor, eight_lanes::ProductDigits,
-                                 eight_lanes::SquareDigits};
+constexpr NttKernels kScalarKernels{NttPath::kScalar, scalar_kernels::PrepareFactor, scalar_kernels::ProductDigits,
+                                    scalar_kernels::SquareDigits};
+#ifdef KESTRANE_VECTOR_PATH
+constexpr NttKernels kVectorKernels{NttPath::kVector, vector_kernels::PrepareFactor, vector_kernels::ProductDigits,
+                                    vector_kernels::SquareDigits};
 #endif
 
 NttRecord record;  // since it was last taken
 
-// The kernels for a step on transforms of n points, noted in the record:
-// eight lanes where they are on and the transform is long enough for them.
+// The kernels for a step on transforms of n points, noted in the record: the
+// vector path's where it is in use and the transform is long enough for
+// them.
 const NttKernels& KernelsFor(std::size_t n, NttStep step) {
-  const NttKernels* kernels = &kOneLane;
-#ifdef KESTRANE_EIGHT_LANES
-  if (vectorPath && n >= eight_lanes::kSmallestTransform) kernels = &kEightLanes;
+  const NttKernels* kernels = &kScalarKernels;
+#ifdef KESTRANE_VECTOR_PATH
+  if (pathInUse == NttPath::kVector && n >= vector_kernels::kSmallestTransform) kernels = &kVectorKernels;
 #endif
   (void)n;
-  record.Note(kernels->set, step);
+  record.Note(kernels->path, step);
   return *kernels;
 }
 
@@ -66,7 +70,7 @@ const NttKernels& KernelsFor(std::size_t n, NttStep step) {
 // Montgomery forms: the roots and the factor's scale.
 template <Limb P, Limb Generator>
 struct Prime {
-  using F = one_lane::Modular<P>;
+  using F = scalar_kernels::Modular<P>;
 
   // The root of Montgomery form m < P: as w * 2^64 = quotient * P + m, the
   // quotient is -m / P modulo 2^64.
@@ -148,24 +152,21 @@ void JoinDigits(Limb* r, std::size_t length, const Limb* x1, const Limb* x2, con
 
 }  // namespace
 
-bool NttVectorPath() {
-#ifdef KESTRANE_EIGHT_LANES
-  return vectorPath;
-#else
-  return false;
+std::span<const NttPath> AvailableNttPaths() {
+#ifdef KESTRANE_VECTOR_PATH
+  if (VectorLanesSupported()) return kPaths;
 #endif
+  return std::span(kPaths).first(1);
+}
+
+NttPath NttPathInUse() { return pathInUse; }
+
+void UseNttPath(NttPath path) {
+  assert(std::ranges::find(AvailableNttPaths(), path) != AvailableNttPaths().end());
+  pathInUse = path;
 }
 
 NttRecord TakeNttRecord() { return std::exchange(record, NttRecord{}); }
-
-bool UseNttVectorPath(bool on) {
-#ifdef KESTRANE_EIGHT_LANES
-  vectorPath = on && EightLanesSupported();
-#else
-  (void)on;
-#endif
-  return NttVectorPath();
-}
 
 NttRoots::NttRoots(std::size_t points, Limb* storage) : points_(points) {
   assert(points >= 4 && std::has_single_bit(points));

@@ -2,9 +2,11 @@
 // Multiplication of long limb arrays by number-theoretic transforms modulo
 // three primes below 2^62, joined by the Chinese remainder theorem. Each
 // coefficient of the product's convolution is below min(an, bn) * 2^128,
-// far below the primes' product (about 2^186), so the product is exact.
+// far below the primes' product (about 2^186), so the product is exact. The
+// transforms run on the path in use (NttPath.h).
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 
 #include "numeric/limbs/LimbVector.h"
@@ -15,13 +17,6 @@ namespace limbs {
 inline constexpr std::size_t kNttLongestProduct = std::size_t{1} << 32;
 // The number of primes the transforms run modulo.
 inline constexpr std::size_t kNttPrimes = 3;
-
-// Whether the transforms of 32 points or more run eight points at a time
-// (AVX-512, where the processor has it; on by default there). Both ways give
-// the same values. UseNttVectorPath turns the vector path on, where the
-// processor has it, or off, and gives whether it is now on.
-bool NttVectorPath();
-bool UseNttVectorPath(bool on);
 
 // The transform length for products of productLength limbs: the
 // convolution's productLength - 1 coefficients, at least 4, the block of the
@@ -47,7 +42,10 @@ class NttRoots {
   NttRoots(std::size_t points, Limb* storage);
   std::size_t Points() const { return points_; }
   // For prime p < kNttPrimes: the roots, then the inverse roots.
-  const NttRoot* Of(int p) const { return tables_ + 2 * points_ * static_cast<std::size_t>(p); }
+  const NttRoot* Of(int p) const {
+    assert(p >= 0 && static_cast<std::size_t>(p) < kNttPrimes);
+    return tables_ + 2 * points_ * static_cast<std::size_t>(p);
+  }
 
  private:
   static constexpr std::size_t kTables = 2 * kNttPrimes;  // the roots and the inverse roots of each prime

@@ -13,9 +13,10 @@
 //   LoadRoots, SplatRoot   the roots r[0..kCount), or one root in every lane
 //   LoadBlocks, StoreBlocks  kCount blocks of four points y[0..4 kCount),
 //                          transposed: lane b of v[k] holds point k of block b
-// OneLane is plain C++. EightLanes is AVX-512 (F and DQ): it, and every
-// kernel instantiated over it, is compiled for that target alone, between
-// KESTRANE_EIGHT_LANES_BEGIN and KESTRANE_EIGHT_LANES_END, and runs only
+// ScalarLanes, one lane, is plain C++: the scalar path's. VectorLanes, eight
+// lanes, is AVX-512 (F and DQ): the vector path's. It, and every kernel
+// instantiated over it, is compiled for that target alone, between
+// KESTRANE_VECTOR_PATH_BEGIN and KESTRANE_VECTOR_PATH_END, and runs only
 // where the processor has it.
 #include <algorithm>
 #include <cassert>
@@ -25,20 +26,20 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
-#define KESTRANE_EIGHT_LANES 1
+#define KESTRANE_VECTOR_PATH 1
 #if defined(__clang__)
-#define KESTRANE_EIGHT_LANES_BEGIN \
+#define KESTRANE_VECTOR_PATH_BEGIN \
   _Pragma("clang attribute push(__attribute__((target(\"avx512f,avx512dq\"))), apply_to = function)")
-#define KESTRANE_EIGHT_LANES_END _Pragma("clang attribute pop")
+#define KESTRANE_VECTOR_PATH_END _Pragma("clang attribute pop")
 #else
-#define KESTRANE_EIGHT_LANES_BEGIN _Pragma("GCC push_options") _Pragma("GCC target(\"avx512f,avx512dq\")")
-#define KESTRANE_EIGHT_LANES_END _Pragma("GCC pop_options")
+#define KESTRANE_VECTOR_PATH_BEGIN _Pragma("GCC push_options") _Pragma("GCC target(\"avx512f,avx512dq\")")
+#define KESTRANE_VECTOR_PATH_END _Pragma("GCC pop_options")
 #endif
 #endif
 
 namespace limbs {
 
-struct OneLane {
+struct ScalarLanes {
   static constexpr std::size_t kCount = 1;
   using Vector = Limb;
   using Root = NttRoot;
@@ -69,13 +70,13 @@ struct OneLane {
   static void StoreBlocks(Limb* y, const Vector v[4]) { y[0] = v[0], y[1] = v[1], y[2] = v[2], y[3] = v[3]; }
 };
 
-#ifdef KESTRANE_EIGHT_LANES
-KESTRANE_EIGHT_LANES_BEGIN
+#ifdef KESTRANE_VECTOR_PATH
+KESTRANE_VECTOR_PATH_BEGIN
 
 // Beyond the operations of every lane type, the halves of a vector apart,
 // for runs of four points: lanes 0..3 hold low[0..4) and lanes 4..7
 // high[0..4), and HalfRoots puts the roots r[0..4) in both halves.
-struct EightLanes {
+struct VectorLanes {
   static constexpr std::size_t kCount = 8;
   using Vector = __m512i;
   struct Root {
@@ -168,12 +169,12 @@ struct EightLanes {
   static Vector Multiply32(Vector x, Vector y) { return _mm512_maskz_mul_epu32(kAll, x, y); }
 };
 
-KESTRANE_EIGHT_LANES_END
+KESTRANE_VECTOR_PATH_END
 
-// Whether the processor has what EightLanes needs. It may run from a static
+// Whether the processor has what VectorLanes needs. It may run from a static
 // initializer, before the compiler's own detection of the processor has run:
 // hence the explicit one.
-inline bool EightLanesSupported() {
+inline bool VectorLanesSupported() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
 }

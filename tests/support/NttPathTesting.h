@@ -2,23 +2,26 @@
 // Test suites whose cases reach the transforms run once on each of their
 // paths: a fixture on OnEachNttPath, its cases TEST_P, and
 //   INSTANTIATE_TEST_SUITE_P(Ntt, Fixture, ntt_testing::Paths(), ntt_testing::PathName);
-// names them Ntt/Fixture.Case/scalar and .../vector. Each case must run a
-// transform with the kernels of its path and none that the path excludes;
-// after the tests, the binary prints the paths whose cases did.
+// names them Ntt/Fixture.Case/scalar and, where the processor runs the
+// vector path, .../vector. Each case fails unless it ran a transform with
+// the kernels of its path and none that the path excludes.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <ostream>
 #include <string>
 
-#include "testsupport/NttPaths.h"
+#include "tests/support/NttPaths.h"
+
+namespace limbs {
+// A path in GoogleTest's messages, by its name.
+inline void PrintTo(NttPath path, std::ostream* out) { *out << ntt_paths::Name(path); }
+}  // namespace limbs
 
 namespace ntt_testing {
 
-class OnEachNttPath : public testing::TestWithParam<bool> {
- public:
-  // The paths whose cases ran on them, scalar and vector.
-  static inline bool pathsRun[2] = {};
+using limbs::NttPath;
 
+class OnEachNttPath : public testing::TestWithParam<NttPath> {
  protected:
   OnEachNttPath() : path_(GetParam()) {}
 
@@ -30,12 +33,10 @@ class OnEachNttPath : public testing::TestWithParam<bool> {
   }
 
   void TearDown() override {
-    const bool vector = GetParam();
+    const NttPath path = GetParam();
     TakeRecord();
-    EXPECT_FALSE(ntt_paths::LeftPath(ran_, vector)) << "the scalar path ran the eight-lane kernels";
-    EXPECT_TRUE(ran_.Ran(ntt_paths::KernelsOf(vector)))
-        << "no transform ran with the kernels of the " << ntt_paths::Name(vector) << " path";
-    if (ntt_paths::RanOn(ran_, vector)) pathsRun[vector] = true;
+    EXPECT_FALSE(ntt_paths::LeftPath(ran_, path)) << "the scalar path ran the vector path's kernels";
+    EXPECT_TRUE(ran_.Ran(path)) << "no transform ran with the kernels of the " << ntt_paths::Name(path) << " path";
   }
 
  private:
@@ -43,16 +44,12 @@ class OnEachNttPath : public testing::TestWithParam<bool> {
   limbs::NttRecord ran_;
 };
 
-inline auto Paths() { return testing::ValuesIn(ntt_paths::Available()); }
+// The paths this processor runs.
+inline auto Paths() {
+  const auto paths = limbs::AvailableNttPaths();
+  return testing::ValuesIn(paths.begin(), paths.end());
+}
 
-inline std::string PathName(const testing::TestParamInfo<bool>& info) { return ntt_paths::Name(info.param); }
-
-class PathReport : public testing::Environment {
-  void TearDown() override {
-    const bool* run = OnEachNttPath::pathsRun;
-    std::printf("NTT paths run: %s\n", ntt_paths::Describe(run[false], run[true]).c_str());
-  }
-};
-inline testing::Environment* const kPathReport = testing::AddGlobalTestEnvironment(new PathReport);
+inline std::string PathName(const testing::TestParamInfo<NttPath>& info) { return ntt_paths::Name(info.param); }
 
 }  // namespace ntt_testing

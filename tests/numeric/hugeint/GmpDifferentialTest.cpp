@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "numeric/cHugeIntIOS.h"
-#include "tests/support/NttPathTesting.h"
 #include "tests/numeric/hugeint/HugeWordTesting.h"
-#include "testsupport/GmpBridge.h"
+#include "tests/support/GmpBridge.h"
+#include "tests/support/NttPathTesting.h"
 
 namespace {
 

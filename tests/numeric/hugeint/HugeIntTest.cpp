@@ -4,9 +4,9 @@
 
 #include "data/pi/pi10m.h"
 #include "numeric/cHugeIntIOS.h"
-#include "tests/support/NttPathTesting.h"
 #include "tests/numeric/hugeint/HugeWordTesting.h"
-#include "testsupport/GmpBridge.h"
+#include "tests/support/GmpBridge.h"
+#include "tests/support/NttPathTesting.h"
 
 namespace {
 

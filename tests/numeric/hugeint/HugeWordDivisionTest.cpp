@@ -4,7 +4,7 @@
 
 #include "numeric/cHugeIntIOS.h"
 #include "tests/numeric/hugeint/HugeWordTesting.h"
-#include "testsupport/GmpBridge.h"
+#include "tests/support/GmpBridge.h"
 
 namespace {
 

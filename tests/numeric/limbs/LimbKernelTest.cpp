@@ -13,8 +13,8 @@
 #include "numeric/limbs/LimbNtt.h"
 #include "numeric/limbs/NttPrimes_p.h"
 #include "numeric/limbs/WordDivision.h"
+#include "tests/support/GmpBridge.h"
 #include "tests/support/NttPathTesting.h"
-#include "testsupport/GmpBridge.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "numeric/limbs/LimbMultiply.h"
 #include "numeric/limbs/LimbThresholds_p.h"
-#include "numeric/limbs/NttKernels_p.h"
+#include "numeric/limbs/NttPath.h"
+#include "tests/support/GmpBridge.h"
 #include "tests/support/NttPathTesting.h"
-#include "testsupport/GmpBridge.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-// The eight-lane operations against the one-lane ones, lane by lane: the
-// transforms' kernels are written once over them, so where they agree the
-// two paths agree. The products take every pair of values at the edges of
-// the 32-bit halves and of the primes' ranges, where the eight-lane high
-// product, made of 32-bit ones, carries; the layouts take every count and
-// position.
+// The vector path's lane operations (VectorLanes, eight lanes) against the
+// scalar path's (ScalarLanes, one lane), lane by lane: the transforms'
+// kernels are written once over them, so where they agree the two paths
+// agree. The products take every pair of values at the edges of the 32-bit
+// halves and of the primes' ranges, where the vector lanes' high product,
+// made of 32-bit ones, carries; the layouts take every count and position.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,14 +15,14 @@
 #include "numeric/limbs/NttLanes_p.h"
 #include "numeric/limbs/NttPrimes_p.h"
 
-#ifdef KESTRANE_EIGHT_LANES
+#ifdef KESTRANE_VECTOR_PATH
 namespace {
 
-using limbs::EightLanes;
 using limbs::Limb;
 using limbs::NttRoot;
 using limbs::P1;
-using limbs::OneLane;
+using limbs::ScalarLanes;
+using limbs::VectorLanes;
 using Eight = std::array<Limb, 8>;
 
 constexpr Limb kEdges[] = {0,
@@ -42,26 +42,26 @@ constexpr Limb kEdges[] = {0,
                            0x123456789abcdef1ULL,
                            0xfedcba9876543210ULL};
 
-KESTRANE_EIGHT_LANES_BEGIN
+KESTRANE_VECTOR_PATH_BEGIN
 
-Eight Lanes(EightLanes::Vector v) {
+Eight Lanes(VectorLanes::Vector v) {
   Eight out;
-  EightLanes::Store(out.data(), v);
+  VectorLanes::Store(out.data(), v);
   return out;
 }
 
 // The binary operations on x[0..8) and y[0..8), as eight lanes and one by
 // one: {sum, difference, minimum, low product, high product} for each.
 std::array<Eight, 5> EightWays(const Limb* x, const Limb* y) {
-  const EightLanes::Vector u = EightLanes::Load(x), v = EightLanes::Load(y);
-  return {Lanes(EightLanes::Add(u, v)), Lanes(EightLanes::Subtract(u, v)), Lanes(EightLanes::Minimum(u, v)),
-          Lanes(EightLanes::MultiplyLow(u, v)), Lanes(EightLanes::MultiplyHigh(u, v))};
+  const VectorLanes::Vector u = VectorLanes::Load(x), v = VectorLanes::Load(y);
+  return {Lanes(VectorLanes::Add(u, v)), Lanes(VectorLanes::Subtract(u, v)), Lanes(VectorLanes::Minimum(u, v)),
+          Lanes(VectorLanes::MultiplyLow(u, v)), Lanes(VectorLanes::MultiplyHigh(u, v))};
 }
 
 // The roots r[0..8) in lanes, in both halves r[0..4), and r[3] in all.
 std::array<Eight, 6> RootWays(const NttRoot* r) {
-  const EightLanes::Root loaded = EightLanes::LoadRoots(r), halves = EightLanes::HalfRoots(r),
-                         splat = EightLanes::SplatRoot(r[3]);
+  const VectorLanes::Root loaded = VectorLanes::LoadRoots(r), halves = VectorLanes::HalfRoots(r),
+                         splat = VectorLanes::SplatRoot(r[3]);
   return {Lanes(loaded.value), Lanes(loaded.quotient), Lanes(halves.value),
           Lanes(halves.quotient), Lanes(splat.value), Lanes(splat.quotient)};
 }
@@ -69,32 +69,32 @@ std::array<Eight, 6> RootWays(const NttRoot* r) {
 // y[0..count) := x[0..count) through LoadFirst and StoreFirst, and the
 // lanes that LoadFirst gave.
 Eight FirstWay(const Limb* x, Limb* y, std::size_t count) {
-  const EightLanes::Vector v = EightLanes::LoadFirst(x, count);
-  EightLanes::StoreFirst(y, v, count);
+  const VectorLanes::Vector v = VectorLanes::LoadFirst(x, count);
+  VectorLanes::StoreFirst(y, v, count);
   return Lanes(v);
 }
 
 // Lane b of v[k] for blocks of four points y[0..32), and y[0..32) back.
 std::array<Eight, 4> BlockWay(const Limb* x, Limb* y) {
-  EightLanes::Vector v[4];
-  EightLanes::LoadBlocks(x, v);
-  EightLanes::StoreBlocks(y, v);
+  VectorLanes::Vector v[4];
+  VectorLanes::LoadBlocks(x, v);
+  VectorLanes::StoreBlocks(y, v);
   return {Lanes(v[0]), Lanes(v[1]), Lanes(v[2]), Lanes(v[3])};
 }
 
 // The halves x[0..4) and x[12..16) to y[0..4) and y[12..16).
 Eight HalvesWay(const Limb* x, Limb* y) {
-  const EightLanes::Vector v = EightLanes::LoadHalves(x, x + 12);
-  EightLanes::StoreHalves(y, y + 12, v);
+  const VectorLanes::Vector v = VectorLanes::LoadHalves(x, x + 12);
+  VectorLanes::StoreHalves(y, y + 12, v);
   return Lanes(v);
 }
 
-KESTRANE_EIGHT_LANES_END
+KESTRANE_VECTOR_PATH_END
 
 class NttLanes : public testing::Test {
  protected:
   void SetUp() override {
-    if (!limbs::EightLanesSupported()) GTEST_SKIP() << "no AVX-512 on this processor";
+    if (!limbs::VectorLanesSupported()) GTEST_SKIP() << "this processor does not run the vector path";
   }
 };
 
@@ -110,8 +110,8 @@ TEST_F(NttLanes, ArithmeticAgreesLaneByLane) {
     const std::array<Eight, 5> eight = EightWays(&x[i], &y[i]);
     for (std::size_t lane = 0; lane < 8; ++lane) {
       const Limb a = x[i + lane], b = y[i + lane];
-      const Limb one[] = {OneLane::Add(a, b), OneLane::Subtract(a, b), OneLane::Minimum(a, b),
-                          OneLane::MultiplyLow(a, b), OneLane::MultiplyHigh(a, b)};
+      const Limb one[] = {ScalarLanes::Add(a, b), ScalarLanes::Subtract(a, b), ScalarLanes::Minimum(a, b),
+                          ScalarLanes::MultiplyLow(a, b), ScalarLanes::MultiplyHigh(a, b)};
       for (std::size_t op = 0; op < 5; ++op) {
         EXPECT_EQ(eight[op][lane], one[op]) << "operation " << op << " of " << std::hex << a << ", " << b;
       }

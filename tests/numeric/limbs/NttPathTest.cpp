@@ -1,21 +1,23 @@
-// The transforms' two ways through their long passes, eight points at a time
-// and one at a time: products of 32 to 2^15 points (odd and even stage
-// counts, operands that fill the lower half of the points or more, and end
-// inside a run of eight or not) and decimal parses on each side of the
-// length from which the parse prepares its powers' transforms, on each way
-// checked word for word against GMP, so the two agree bit for bit.
+// The transforms' two paths through their long passes, the vector path
+// eight points at a time and the scalar path one at a time: products of 32
+// to 2^15 points (odd and even stage counts, operands that fill the lower
+// half of the points or more, and end inside a run of eight or not) and
+// decimal parses on each side of the length from which the parse prepares
+// its powers' transforms, on each path checked word for word against GMP, so
+// the two agree bit for bit; and the path the transforms start on.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "numeric/limbs/DecimalLimbs.h"
 #include "numeric/limbs/LimbNtt.h"
 #include "numeric/limbs/LimbThresholds_p.h"
-#include "numeric/limbs/NttKernels_p.h"
+#include "numeric/limbs/NttPath.h"
+#include "tests/support/GmpBridge.h"
 #include "tests/support/NttPathTesting.h"
-#include "testsupport/GmpBridge.h"
 
 namespace {
 
@@ -23,13 +25,27 @@ using gmp_bridge::GmpRandom;
 using gmp_bridge::LimbsOf;
 using gmp_bridge::Mpz;
 using limbs::Limb;
+using limbs::NttPath;
 
-// The path the program starts on, before any case chooses one (the cases on
-// each path come after the plain ones): the vector path exactly where this
-// processor has AVX-512, so that a request on a processor without it never
-// reaches an AVX-512 instruction.
-TEST(NttPathAtStart, IsTheVectorPathExactlyWhereTheProcessorHasIt) {
-  EXPECT_EQ(limbs::NttVectorPath(), ntt_paths::Available().size() == 2);
+// The path the transforms start on, before any case chooses one (the cases
+// on each path come after the plain ones): the vector path exactly where
+// this processor runs it, so that a request on a processor without AVX-512
+// never reaches the vector path's kernels. The scalar path runs everywhere,
+// so that its cases always run.
+TEST(NttPathAtStart, IsTheVectorPathExactlyWhereTheProcessorRunsIt) {
+  const std::span<const NttPath> paths = limbs::AvailableNttPaths();
+  ASSERT_FALSE(paths.empty());
+  EXPECT_EQ(paths.front(), NttPath::kScalar);
+  EXPECT_EQ(limbs::NttPathInUse(), paths.back());
+
+  // A product long enough for the vector path's kernels.
+  const std::vector<Limb> a(40, 1), b(40, 1);
+  std::vector<Limb> product(a.size() + b.size());
+  limbs::TakeNttRecord();
+  limbs::NttMultiply(product.data(), a.data(), a.size(), b.data(), b.size());
+  const bool vector = paths.back() == NttPath::kVector;
+  EXPECT_EQ(limbs::TakeNttRecord().Ran(NttPath::kVector), vector)
+      << "the vector path's kernels ran " << (vector ? "not at all" : "on a processor without it");
 }
 
 class NttPaths : public ntt_testing::OnEachNttPath, protected GmpRandom {
