@@ -255,7 +255,7 @@ void TApplication::DestroyForms() noexcept {
     delete form;
     forget();
   }
-  forms_.clear();
+  forms_ = decltype(forms_)();  // its memory too: each Run reserves its own
 }
 
 }  // namespace ui
