@@ -40,8 +40,8 @@ class Lookup : public testing::Test {
     }
   }
 
-  // The five entries of a verse.
-  static MemoEntries VerseEntries(const char16_t* number, const char16_t* reference, const char16_t* wrapped) {  // an empty `wrapped` is not compared
+  // The five entries of a verse; an empty `wrapped` is not compared.
+  static MemoEntries VerseEntries(const char16_t* number, const char16_t* reference, const char16_t* wrapped) {
     return {rtl::UnicodeString(u"Verse number is: ") + number, u" ",
             rtl::UnicodeString(u"Book:Verse referrence is: ") + reference, u" ", wrapped};
   }

@@ -36,7 +36,7 @@ class RequestOutOfMemory : public ShownFormTest<TForm1, WindowReady::Active> {
       handler(Sender);
     };
     ui::Dispatch([this] { form_->Button1->Click(); });  // as the button's click does
-    form_->Button1->OnClick = std::move(handler);     // takes nothing from the heap
+    form_->Button1->OnClick = std::move(handler);       // takes nothing from the heap
     Settle();
   }
 
@@ -72,8 +72,7 @@ TEST_F(RequestOutOfMemory, EveryRefusedRequestIsReportedAndTheMemoShowsWhatItHol
 
     ModalDialogSeen seen;
     ForEachRefusedRequest(
-        failing_heap::Requests::Own,
-        {Refused::Once, Refused::UntilRecovered},
+        failing_heap::Requests::Own, {Refused::Once, Refused::UntilRecovered},
         [&](const std::function<void()>& arm) {
           Request(form_->Verse, u"1");
           seen = WatchModalDialog([&] { Request(mode, request.text, arm); });

@@ -19,13 +19,13 @@ namespace {
 
 // The blocks of every thread; the rest is the arming thread's alone.
 std::atomic<long> liveBlocks = 0;
-thread_local bool armingThread = false;  // this thread armed the failure
-long failCountdown = 0;                  // the request that fails, counted down; 0: none
-bool staysExhausted = false;             // that request exhausts the heap until Recover()
-bool exhausted = false;                  // every request fails
-std::size_t refusedFrom = SIZE_MAX;      // every request of this size or more fails
+thread_local bool armingThread = false;                        // this thread armed the failure
+long failCountdown = 0;                                        // the request that fails, counted down; 0: none
+bool staysExhausted = false;                                   // that request exhausts the heap until Recover()
+bool exhausted = false;                                        // every request fails
+std::size_t refusedFrom = SIZE_MAX;                            // every request of this size or more fails
 failing_heap::Requests counted = failing_heap::Requests::All;  // the requests that count and fail
-long countedRequests = 0;                                       // those counted as Own or Direct
+long countedRequests = 0;                                      // those counted as Own or Direct
 
 // An address range [start, end).
 struct Range {

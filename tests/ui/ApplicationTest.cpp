@@ -299,8 +299,7 @@ TEST(Application, EveryFormThatRunConstructedIsDestroyedWhenARequestOfTheStartIs
   const qsizetype windows = QApplication::topLevelWidgets().size();
   bool raised = false;
   ForEachRefusedRequest(
-        failing_heap::Requests::Direct,
-      {Refused::Once},
+      failing_heap::Requests::Direct, {Refused::Once},
       [&](const std::function<void()>& arm) {
         ui::Application.CreateForm(MainTestForm);
         ui::Application.CreateForm(SecondTestForm);

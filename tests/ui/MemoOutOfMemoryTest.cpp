@@ -117,8 +117,7 @@ TEST(MemoOutOfMemory, EveryRefusedRequestLeavesTheMemoShowingWhatItHolds) {
     std::unique_ptr<TMemoForm> form;
     ModalDialogSeen seen;
     ForEachRefusedRequest(
-        failing_heap::Requests::Own,
-        {Refused::Once},
+        failing_heap::Requests::Own, {Refused::Once},
         [&](const std::function<void()>& arm) {
           form = ShownMemo(before);
           seen = WatchModalDialog([&] {
@@ -158,8 +157,7 @@ TEST(MemoOutOfMemory, ARefusedRequestOfTheContextMenusCopyIsReportedAndGoesNoFur
   bool raised = false;
   ModalDialogSeen seen;
   ForEachRefusedRequest(
-        failing_heap::Requests::Own,
-      {Refused::Once},
+      failing_heap::Requests::Own, {Refused::Once},
       [&](const std::function<void()>& arm) {
         raised = false;
         QTimer::singleShot(0, [&] {

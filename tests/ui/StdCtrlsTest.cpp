@@ -161,16 +161,15 @@ TEST_F(StdCtrls, AfterARefusedRequestOfARadioButtonsCheckOneButtonOfTheGroupIsCh
   QWidget* const clicked = form_->Plain2->Widget();
   ModalDialogSeen seen;
   ForEachRefusedRequest(
-        failing_heap::Requests::Own,
-      {Refused::Once, Refused::UntilRecovered},
+      failing_heap::Requests::Own, {Refused::Once, Refused::UntilRecovered},
       [&](const std::function<void()>& arm) {
         form_->Plain1->SetIsChecked(true);
         const QPoint at(5, clicked->height() / 2);
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-          QCoreApplication::postEvent(clicked, new QMouseEvent(type, at, clicked->mapToGlobal(at), Qt::LeftButton,
-                                                               type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                                : Qt::NoButton,
-                                                               Qt::NoModifier));
+          QCoreApplication::postEvent(
+              clicked,
+              new QMouseEvent(type, at, clicked->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
         }
         seen = WatchModalDialog([&] {
           arm();
@@ -181,7 +180,8 @@ TEST_F(StdCtrls, AfterARefusedRequestOfARadioButtonsCheckOneButtonOfTheGroupIsCh
         if (refusal.reached) EXPECT_TRUE(seen.shown || refusal.written == line) << refusal.written;
         const std::string checked = Checked();
         EXPECT_TRUE(checked == "Plain1 Named1 Other" || checked == "Named1 Plain2 Other") << checked;
-        for (const ui::TRadioButton* radio : {form_->Plain1, form_->Named1, form_->Plain2, form_->Named2, form_->Other}) {
+        for (const ui::TRadioButton* radio :
+             {form_->Plain1, form_->Named1, form_->Plain2, form_->Named2, form_->Other}) {
           EXPECT_EQ(static_cast<const QAbstractButton*>(radio->Widget())->isChecked(), radio->IsChecked())
               << radio->Name();
         }
