@@ -317,7 +317,9 @@ TEST(Application, EveryFormThatRunConstructedIsDestroyedWhenARequestOfTheStartIs
         }
       },
       [&](const Refusal& refusal) {
-        if (refusal.reached) EXPECT_TRUE(raised);
+        if (refusal.reached) {
+          EXPECT_TRUE(raised);
+        }
         EXPECT_EQ(MainTestForm, nullptr);
         EXPECT_EQ(SecondTestForm, nullptr);
         EXPECT_EQ(ui::Application.MainForm(), nullptr);

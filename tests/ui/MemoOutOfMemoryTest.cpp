@@ -126,7 +126,9 @@ TEST(MemoOutOfMemory, EveryRefusedRequestLeavesTheMemoShowingWhatItHolds) {
           });
         },
         [&](const Refusal& refusal) {
-          if (refusal.reached) EXPECT_TRUE(seen.shown);
+          if (refusal.reached) {
+            EXPECT_TRUE(seen.shown);
+          }
           ui::TMemoLines& memoLines = form->Memo->Lines;
           const MemoEntries held = EntriesOf(memoLines);
           EXPECT_NE(std::find(leaves.begin(), leaves.end(), held), leaves.end());

@@ -2,112 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 #include <QWidget>
-#include <cerrno>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/support/EachRefusedRequest.h"
-#include "tests/support/FailingHeap.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/ui/ControlsForm.h"
 #include "ui/Forms.h"
 
 namespace {
 
-// Radio buttons in two panels: Plain1 and Plain2 keep the empty group name,
-// Named1 and Named2 have the same name in other letter cases, Other is alone.
-// The focus order differs from the order of creation: RightBox (Other,
-// Named2, Plain2), then LeftBox (Named1, then Plain1, which has no TabOrder),
-// then Go.
-class TControlsForm : public ui::TForm {
- public:
-  ui::TPanel* LeftBox = nullptr;
-  ui::TPanel* RightBox = nullptr;
-  ui::TRadioButton* Plain1 = nullptr;
-  ui::TRadioButton* Named1 = nullptr;
-  ui::TRadioButton* Plain2 = nullptr;
-  ui::TRadioButton* Named2 = nullptr;
-  ui::TRadioButton* Other = nullptr;
-  ui::TButton* Go = nullptr;
-  int goClicks = 0;
-
-  void GoClick(ui::TObject*) { ++goClicks; }
-
-  static ui::TFormClass ClassInfo() {
-    return {"TControlsForm",
-            "object ControlsForm: TControlsForm\n"
-            "  ClientWidth = 400\n"
-            "  ClientHeight = 200\n"
-            "  object LeftBox: TPanel\n"
-            "    TabOrder = 1\n"
-            "    Size.Width = 200\n"
-            "    Size.Height = 100\n"
-            "    object Plain1: TRadioButton\n"
-            "      IsChecked = True\n"
-            "    end\n"
-            "    object Named1: TRadioButton\n"
-            "      TabOrder = 0\n"
-            "      Position.Y = 30\n"
-            "      GroupName = 'Letters'\n"
-            "      IsChecked = True\n"
-            "    end\n"
-            "  end\n"
-            "  object RightBox: TPanel\n"
-            "    Position.X = 200\n"
-            "    TabOrder = 0\n"
-            "    Size.Width = 200\n"
-            "    Size.Height = 100\n"
-            "    object Plain2: TRadioButton\n"
-            "      Text = 'Plain'\n"
-            "      TabOrder = 2\n"
-            "    end\n"
-            "    object Named2: TRadioButton\n"
-            "      Position.Y = 30\n"
-            "      GroupName = 'LETTERS'\n"
-            "      TabOrder = 1\n"
-            "    end\n"
-            "    object Other: TRadioButton\n"
-            "      Position.Y = 60\n"
-            "      GroupName = 'Other'\n"
-            "      TabOrder = 0\n"
-            "      IsChecked = True\n"
-            "    end\n"
-            "  end\n"
-            "  object Go: TButton\n"
-            "    Position.Y = 120\n"
-            "    TabOrder = 2\n"
-            "    Size.Width = 80\n"
-            "    Size.Height = 22\n"
-            "    OnClick = GoClick\n"
-            "  end\n"
-            "end\n",
-            {ui::PublishedField("LeftBox", &TControlsForm::LeftBox),
-             ui::PublishedField("RightBox", &TControlsForm::RightBox),
-             ui::PublishedField("Plain1", &TControlsForm::Plain1), ui::PublishedField("Named1", &TControlsForm::Named1),
-             ui::PublishedField("Plain2", &TControlsForm::Plain2), ui::PublishedField("Named2", &TControlsForm::Named2),
-             ui::PublishedField("Other", &TControlsForm::Other), ui::PublishedField("Go", &TControlsForm::Go)},
-            {ui::PublishedMethod("GoClick", &TControlsForm::GoClick)}};
-  }
-};
-
-class StdCtrls : public ShownFormTest<TControlsForm> {
- protected:
-  // The names of the checked radio buttons.
-  std::string Checked() const {
-    std::string names;
-    for (const ui::TRadioButton* radio : {form_->Plain1, form_->Named1, form_->Plain2, form_->Named2, form_->Other}) {
-      if (radio->IsChecked()) names += (names.empty() ? "" : " ") + radio->Name();
-    }
-    return names;
-  }
-};
+using StdCtrls = ControlsFormTest;
 
 TEST_F(StdCtrls, RadioButtonsOfOneGroupExcludeEachOtherAcrossTheFormRegardlessOfCase) {
   ASSERT_EQ(Checked(), "Plain1 Named1 Other");
@@ -150,42 +59,6 @@ TEST_F(StdCtrls, RadioButtonsOfOneGroupExcludeEachOtherAcrossTheFormRegardlessOf
     }
     EXPECT_EQ(Checked(), step.checked);
   }
-}
-
-// A click on an unchecked radio button, delivered by the event loop, while
-// each request made by the framework's code is refused in turn: the failure
-// is reported, and exactly one button of the group is checked, the one that
-// was or the clicked one, on the screen as in IsChecked.
-TEST_F(StdCtrls, AfterARefusedRequestOfARadioButtonsCheckOneButtonOfTheGroupIsChecked) {
-  const std::string line = std::string(program_invocation_short_name) + ": Out of memory\n";
-  QWidget* const clicked = form_->Plain2->Widget();
-  ModalDialogSeen seen;
-  ForEachRefusedRequest(
-      failing_heap::Requests::Own, {Refused::Once, Refused::UntilRecovered},
-      [&](const std::function<void()>& arm) {
-        form_->Plain1->SetIsChecked(true);
-        const QPoint at(5, clicked->height() / 2);
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-          QCoreApplication::postEvent(
-              clicked,
-              new QMouseEvent(type, at, clicked->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
-        }
-        seen = WatchModalDialog([&] {
-          arm();
-          Settle();
-        });
-      },
-      [&](const Refusal& refusal) {
-        if (refusal.reached) EXPECT_TRUE(seen.shown || refusal.written == line) << refusal.written;
-        const std::string checked = Checked();
-        EXPECT_TRUE(checked == "Plain1 Named1 Other" || checked == "Named1 Plain2 Other") << checked;
-        for (const ui::TRadioButton* radio :
-             {form_->Plain1, form_->Named1, form_->Plain2, form_->Named2, form_->Other}) {
-          EXPECT_EQ(static_cast<const QAbstractButton*>(radio->Widget())->isChecked(), radio->IsChecked())
-              << radio->Name();
-        }
-      });
 }
 
 TEST_F(StdCtrls, AButtonRunsOnClickOnAClickAndOnReturnOrSpaceWithoutModifiers) {
