@@ -12,6 +12,11 @@ namespace {
 
 bool reporting = false;  // a report's dialog is open
 
+// The report where no dialog can be shown: "<program>: <message>".
+void WriteReportLine(const rtl::Exception& error) noexcept {
+  rtl::WriteErrorLine({program_invocation_short_name, ": ", error.what()});
+}
+
 // Nothing is taken from the heap before the dialog, which may need more
 // memory than is left. Without it the message goes to the standard error
 // stream, and the program goes on: by now the failed code has returned what
@@ -28,7 +33,7 @@ void Report(const rtl::Exception& error) noexcept {
       reporting = false;
     }
   }
-  rtl::WriteErrorLine({program_invocation_short_name, ": ", error.what()});
+  WriteReportLine(error);
 }
 
 // The queued call holds a copy of the error, which outlives the catch block
@@ -39,7 +44,7 @@ void ReportNextTurn(const rtl::Exception& error) noexcept {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [error] { Report(error); }, Qt::QueuedConnection);
   } catch (const std::exception&) {
-    rtl::WriteErrorLine({program_invocation_short_name, ": ", error.what()});
+    WriteReportLine(error);
   }
 }
 

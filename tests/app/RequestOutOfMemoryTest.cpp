@@ -52,7 +52,7 @@ class RequestOutOfMemory : public ShownFormTest<TForm1, WindowReady::Active> {
 };
 
 TEST_F(RequestOutOfMemory, EveryRefusedRequestIsReportedAndTheMemoShowsWhatItHolds) {
-  const std::string line = std::string(program_invocation_short_name) + ": Out of memory\n";
+  const std::string line = ReportLine("Out of memory");
   const struct {
     const char* name;
     ui::TRadioButton* TForm1::*mode;

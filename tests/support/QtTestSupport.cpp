@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <memory>
 
@@ -102,6 +103,10 @@ ModalDialogSeen WatchModalDialog(const std::function<void()>& trigger) {
   poll.start();
   trigger();
   return seen;
+}
+
+std::string ReportLine(const std::string& message) {
+  return std::string(program_invocation_short_name) + ": " + message + "\n";
 }
 
 bool SettlesWithin(long turns) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 
 // How far a shown form's window must come: exposed, or the active window.
 enum class WindowReady { Exposed, Active };
@@ -52,6 +53,10 @@ struct ModalDialogSeen {
 // Runs `trigger`; when a modal dialog opens meanwhile, records what it shows
 // and presses Return on it, as a user would.
 ModalDialogSeen WatchModalDialog(const std::function<void()>& trigger);
+
+// The line that the framework writes to the standard error stream for a
+// failure whose dialog can't be shown.
+std::string ReportLine(const std::string& message);
 
 // Runs the event loop until a turn of it delivers no event but a timer's:
 // the layouts and paints that were asked for are done. Takes nothing from

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <cerrno>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -102,7 +101,7 @@ TEST(Application, WhenTheHeapStaysExhaustedTheErrorIsWrittenToStandardErrorAndTh
   }
   const std::string report = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(returned);
-  EXPECT_EQ(report, std::string(program_invocation_short_name) + ": Out of memory\n");
+  EXPECT_EQ(report, ReportLine("Out of memory"));
 
   const ModalDialogSeen seen = WatchModalDialog([] { ui::Dispatch([] { throw std::bad_alloc(); }); });
   EXPECT_TRUE(seen.shown);
@@ -131,7 +130,7 @@ TEST(Application, AFailureWhileAnErrorDialogIsOpenIsWrittenToStandardErrorInstea
   ui::Dispatch([] { throw std::runtime_error("first"); });
   const std::string report = testing::internal::GetCapturedStderr();
   EXPECT_EQ(dialogs, 1);
-  EXPECT_NE(report.find(std::string(program_invocation_short_name) + ": meanwhile\n"), std::string::npos) << report;
+  EXPECT_NE(report.find(ReportLine("meanwhile")), std::string::npos) << report;
 }
 
 // A failure in the middle of Qt's own work (a paint, say) is reported a turn
@@ -168,7 +167,7 @@ TEST(Application, AFailureInQtsWorkIsReportedOnTheNextTurnOfTheEventLoop) {
 TEST(Application, AReportThatRunsOutOfMemoryLeavesNoWindowBehind) {
   const qsizetype windows = QApplication::topLevelWidgets().size();
   const rtl::EConvertError error(u"'12a' is not a valid integer value");
-  const std::string line = std::string(program_invocation_short_name) + ": '12a' is not a valid integer value\n";
+  const std::string line = ReportLine("'12a' is not a valid integer value");
   ModalDialogSeen seen;
   ForEachRefusedRequest(
       failing_heap::Requests::Direct, {Refused::Once},

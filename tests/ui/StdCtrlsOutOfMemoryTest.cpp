@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <cerrno>
 #include <functional>
 #include <string>
 
@@ -24,7 +23,7 @@ using StdCtrlsOutOfMemory = ControlsFormTest;
 // is reported, and exactly one button of the group is checked, the one that
 // was or the clicked one, on the screen as in IsChecked.
 TEST_F(StdCtrlsOutOfMemory, AfterARefusedRequestOfARadioButtonsCheckOneButtonOfTheGroupIsChecked) {
-  const std::string line = std::string(program_invocation_short_name) + ": Out of memory\n";
+  const std::string line = ReportLine("Out of memory");
   QWidget* const clicked = form_->Plain2->Widget();
   ModalDialogSeen seen;
   ForEachRefusedRequest(
