@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "app/Tessaloom.h"
-#include "tests/support/EachRefusedRequest.h"
+#include "tests/support/RefusedRequests.h"
 #include "tests/support/FailingHeap.h"
 #include "tests/support/MemoEntries.h"
 #include "tests/support/QtTestSupport.h"
@@ -71,17 +71,17 @@ TEST_F(RequestOutOfMemory, EveryRefusedRequestIsReportedAndTheMemoShowsWhatItHol
     const QImage next = Shown();
 
     ModalDialogSeen seen;
-    ForEachRefusedRequest(
-        failing_heap::Requests::Own, {Refused::Once, Refused::UntilRecovered},
+    refused_requests::ForEach(
+        failing_heap::Requests::Own, {refused_requests::Refused::Once, refused_requests::Refused::UntilReplenished},
         [&](const std::function<void()>& arm) {
           Request(form_->Verse, u"1");
           seen = WatchModalDialog([&] { Request(mode, request.text, arm); });
         },
-        [&](const Refusal& refusal) {
+        [&](const refused_requests::Refusal& refusal) {
           // Reported once, as the runtime's out-of-memory error: in the
           // dialog, or on the standard error stream where the dialog could
           // not be built.
-          if (refusal.reached && refusal.how == Refused::UntilRecovered) {
+          if (refusal.reached && refusal.how == refused_requests::Refused::UntilReplenished) {
             EXPECT_FALSE(seen.shown);
             EXPECT_EQ(refusal.written, line);
           } else if (refusal.reached) {

@@ -15,8 +15,11 @@
 #include "rtl/Exceptions.h"
 #include "tests/support/FailingHeap.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/RefusedRequests.h"
 
 namespace {
+
+using refused_requests::Refused;
 
 std::string journal;
 
@@ -82,10 +85,10 @@ TEST(Startup, AFailingInitialisationFinalisesItsUnitAndTheStartedOnesAndShowsNoW
 // the form is recorded and built.
 enum class RunsOut { AtTheFirstRequest, InThePiTableFill, AfterEveryUnit };
 RunsOut runsOut;
-bool staysExhausted;
+Refused refused;
 
 void RunOut(long request) {
-  staysExhausted ? failing_heap::ExhaustFromRequest(request) : failing_heap::FailRequest(request);
+  refused == Refused::Once ? failing_heap::FailRequest(request) : failing_heap::ExhaustFromRequest(request);
 }
 void InitBeforePi() {
   if (runsOut == RunsOut::InThePiTableFill) RunOut(1001);
@@ -99,7 +102,7 @@ void FinAfterPi() { journal += "-last;"; }
 // The real pi table's fill among units of the test's: the runtime's halt
 // finalises the units that started, in reverse, reports the runtime's
 // out-of-memory error, not the C++ library's name for it, and every block
-// the start took is returned, whether the heap then recovers or stays
+// the start took is returned, whether the heap is then replenished or stays
 // exhausted.
 TEST(Startup, AStartThatRunsOutOfMemoryEndsWithTheRuntimesOutOfMemoryReport) {
   const struct {
@@ -118,17 +121,18 @@ TEST(Startup, AStartThatRunsOutOfMemoryEndsWithTheRuntimesOutOfMemoryReport) {
       {InitAfterPi, FinAfterPi},
   };
   for (const auto& place : places) {
-    for (const bool exhausted : {false, true}) {
-      SCOPED_TRACE(std::string(place.where) + (exhausted ? ", the heap stays exhausted" : ", the heap recovers"));
+    for (const Refused how : {Refused::Once, Refused::UntilReplenished}) {
+      SCOPED_TRACE(std::string(place.where) +
+                   (how == Refused::Once ? ", the heap is replenished at once" : ", the heap stays exhausted"));
       runsOut = place.runsOut;
-      staysExhausted = exhausted;
+      refused = how;
       journal.clear();
       journal.reserve(64);  // the units' notes take nothing from an exhausted heap
       testing::internal::CaptureStderr();
       const long before = failing_heap::LiveBlocks();
       int status = -1;
       {
-        const failing_heap::RecoverAtEnd recoverAtEnd;
+        const failing_heap::ReplenishAtEnd recoverAtEnd;
         if (runsOut == RunsOut::AtTheFirstRequest) RunOut(1);
         status = Kestrane::RunProgram(units);
       }

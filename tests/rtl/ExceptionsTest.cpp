@@ -75,7 +75,7 @@ TEST(CurrentError, IsTheOutOfMemoryErrorMadeWithNoMemoryWhenTheHeapStaysExhauste
     bool isOutOfMemory = false;
     bool saysOutOfMemory = false;
     {
-      const failing_heap::RecoverAtEnd recoverAtEnd;
+      const failing_heap::ReplenishAtEnd recoverAtEnd;
       try {
         c.raise();
       } catch (const std::exception&) {

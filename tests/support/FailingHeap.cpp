@@ -21,7 +21,7 @@ namespace {
 std::atomic<long> liveBlocks = 0;
 thread_local bool armingThread = false;                        // this thread armed the failure
 long failCountdown = 0;                                        // the request that fails, counted down; 0: none
-bool staysExhausted = false;                                   // that request exhausts the heap until Recover()
+bool staysExhausted = false;                                   // that request exhausts the heap until Replenish()
 bool exhausted = false;                                        // every request fails
 std::size_t refusedFrom = SIZE_MAX;                            // every request of this size or more fails
 failing_heap::Requests counted = failing_heap::Requests::All;  // the requests that count and fail
@@ -137,12 +137,12 @@ void ExhaustFromRequest(long n, Requests whose) {
 }
 
 void RefuseRequestsFrom(std::size_t bytes) {
-  Recover();
+  Replenish();
   armingThread = true;
   refusedFrom = bytes;
 }
 
-void Recover() {
+void Replenish() {
   failCountdown = 0;
   staysExhausted = false;
   exhausted = false;
@@ -157,8 +157,8 @@ namespace {
 char written[4096];
 std::size_t writtenLength = 0;
 
-ssize_t WriteAndRecover(void*, const char* text, std::size_t size) {
-  if (exhausted) Recover();
+ssize_t WriteAndReplenish(void*, const char* text, std::size_t size) {
+  if (exhausted) Replenish();
   const std::size_t kept = std::min(size, sizeof written - writtenLength);
   std::memcpy(written + writtenLength, text, kept);
   writtenLength += kept;
@@ -167,19 +167,19 @@ ssize_t WriteAndRecover(void*, const char* text, std::size_t size) {
 
 }  // namespace
 
-RecoverAtErrorLine::RecoverAtErrorLine() : original_(stderr) {
+ReplenishAtErrorLine::ReplenishAtErrorLine() : original_(stderr) {
   writtenLength = 0;
-  std::FILE* stream = fopencookie(nullptr, "w", {nullptr, WriteAndRecover, nullptr, nullptr});
+  std::FILE* stream = fopencookie(nullptr, "w", {nullptr, WriteAndReplenish, nullptr, nullptr});
   std::setvbuf(stream, nullptr, _IONBF, 0);
   stderr = stream;
 }
 
-RecoverAtErrorLine::~RecoverAtErrorLine() {
+ReplenishAtErrorLine::~ReplenishAtErrorLine() {
   std::fclose(stderr);
   stderr = original_;
 }
 
-std::string RecoverAtErrorLine::Written() const { return std::string(written, writtenLength); }
+std::string ReplenishAtErrorLine::Written() const { return std::string(written, writtenLength); }
 
 }  // namespace failing_heap
 

@@ -2,8 +2,8 @@
 // This binary's own operator new and delete, for tests of what happens when
 // the heap runs out: they count the requests and the blocks handed out and
 // not yet returned, and can be told to fail a later request, once (a heap
-// that recovers) or from then on (a heap that stays exhausted), or every
-// large request.
+// that is replenished at once) or from then on (a heap that stays exhausted,
+// until it is replenished), or every large request.
 //
 // What is refused: the requests made with the plain and the nothrow operator
 // new (and so with new[]), by this binary's code and by every library that it
@@ -44,7 +44,7 @@ enum class Requests { All, Own, Direct };
 void FailRequest(long n, Requests counted = Requests::All);
 
 // The n-th next request that counts (n >= 1) and every one after it fail,
-// until Recover.
+// until Replenish.
 void ExhaustFromRequest(long n, Requests counted = Requests::All);
 
 // The requests that counted as Own or Direct so far, served or not.
@@ -52,31 +52,31 @@ long CountedRequests();
 // Whether the request that is to fail has not come yet.
 bool FailurePending();
 
-// Every request of `bytes` or more fails, until Recover.
+// Every request of `bytes` or more fails, until Replenish.
 void RefuseRequestsFrom(std::size_t bytes);
 
 // Every request is served again; no failure is pending.
-void Recover();
+void Replenish();
 
-// Recovers the heap when it leaves its scope, also when an exception of the
+// Replenishes the heap when it leaves its scope, also when an exception of the
 // code under test leaves it, so that the test can report.
-struct RecoverAtEnd {
-  RecoverAtEnd() = default;
-  RecoverAtEnd(const RecoverAtEnd&) = delete;
-  RecoverAtEnd& operator=(const RecoverAtEnd&) = delete;
-  ~RecoverAtEnd() { Recover(); }
+struct ReplenishAtEnd {
+  ReplenishAtEnd() = default;
+  ReplenishAtEnd(const ReplenishAtEnd&) = delete;
+  ReplenishAtEnd& operator=(const ReplenishAtEnd&) = delete;
+  ~ReplenishAtEnd() { Replenish(); }
 };
 
 // For its scope, what is written to the standard error stream is kept
 // instead of shown, and the first thing written there while the heap is
-// exhausted recovers it: a heap that stays exhausted until the program
+// exhausted replenishes it: a heap that stays exhausted until the program
 // reports its error.
-class RecoverAtErrorLine {
+class ReplenishAtErrorLine {
  public:
-  RecoverAtErrorLine();
-  ~RecoverAtErrorLine();
-  RecoverAtErrorLine(const RecoverAtErrorLine&) = delete;
-  RecoverAtErrorLine& operator=(const RecoverAtErrorLine&) = delete;
+  ReplenishAtErrorLine();
+  ~ReplenishAtErrorLine();
+  ReplenishAtErrorLine(const ReplenishAtErrorLine&) = delete;
+  ReplenishAtErrorLine& operator=(const ReplenishAtErrorLine&) = delete;
 
   // What was written so far.
   std::string Written() const;

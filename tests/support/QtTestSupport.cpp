@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -64,6 +65,9 @@ QList<Widget*> TopToBottom(QDialog& dialog) {
   return widgets;
 }
 
+// The property that marks a dialog that a poll has found.
+constexpr const char* kPolled = "polled";
+
 bool AWidgetIsPainting() {
   const QWidgetList widgets = QApplication::allWidgets();
   return std::any_of(widgets.begin(), widgets.end(),
@@ -86,21 +90,30 @@ void Record(QDialog& dialog, ModalDialogSeen& seen) {
 
 }  // namespace
 
+ModalDialogPoll::ModalDialogPoll(std::function<void(QDialog&)> opened) {
+  timer_.setInterval(5);
+  QObject::connect(&timer_, &QTimer::timeout, [opened = std::move(opened)] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible() || dialog->property(kPolled).toBool()) return;
+    dialog->setProperty(kPolled, true);
+    opened(*dialog);
+  });
+  timer_.start();
+}
+
 ModalDialogSeen WatchModalDialog(const std::function<void()>& trigger) {
   ModalDialogSeen seen;
-  QTimer poll;
-  poll.setInterval(5);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
-    poll.stop();
-    Record(*dialog, seen);
-    QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+  const ModalDialogPoll poll([&seen](QDialog& dialog) {
+    if (seen.shown) {
+      dialog.reject();  // a later one: only the first is watched
+      return;
+    }
+    Record(dialog, seen);
+    QWidget* focus = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
     QTest::keyClick(focus, Qt::Key_Return);
-    seen.closedByReturn = !dialog->isVisible();
-    if (!seen.closedByReturn) dialog->reject();
+    seen.closedByReturn = !dialog.isVisible();
+    if (!seen.closedByReturn) dialog.reject();
   });
-  poll.start();
   trigger();
   return seen;
 }

@@ -5,10 +5,12 @@
 // ways to let the event loop catch up and to look at a widget's pixels.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -50,8 +52,20 @@ struct ModalDialogSeen {
   bool openedInAPaint = false;  // a widget was inside its paint event: no dialog may open there
 };
 
+// For its lifetime, polls the event loop for a modal dialog on the screen,
+// and calls `opened` once with each that it finds.
+class ModalDialogPoll {
+ public:
+  explicit ModalDialogPoll(std::function<void(QDialog&)> opened);
+  ModalDialogPoll(const ModalDialogPoll&) = delete;
+  ModalDialogPoll& operator=(const ModalDialogPoll&) = delete;
+
+ private:
+  QTimer timer_;
+};
+
 // Runs `trigger`; when a modal dialog opens meanwhile, records what it shows
-// and presses Return on it, as a user would.
+// and presses Return on it, as a user would (a later one is closed unseen).
 ModalDialogSeen WatchModalDialog(const std::function<void()>& trigger);
 
 // The line that the framework writes to the standard error stream for a

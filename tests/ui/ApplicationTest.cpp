@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/support/EachRefusedRequest.h"
+#include "tests/support/RefusedRequests.h"
 #include "tests/support/FailingHeap.h"
 #include "tests/support/QtTestSupport.h"
 #include "ui/Dispatch_p.h"
@@ -92,7 +92,7 @@ TEST(Application, WhenTheHeapStaysExhaustedTheErrorIsWrittenToStandardErrorAndTh
   testing::internal::CaptureStderr();
   bool returned = false;
   {
-    const failing_heap::RecoverAtEnd recoverAtEnd;
+    const failing_heap::ReplenishAtEnd recoverAtEnd;
     ui::Dispatch([] {
       failing_heap::ExhaustFromRequest(1);
       throw std::bad_alloc();
@@ -113,19 +113,13 @@ TEST(Application, WhenTheHeapStaysExhaustedTheErrorIsWrittenToStandardErrorAndTh
 // error stream, and the first dialog stays until "OK".
 TEST(Application, AFailureWhileAnErrorDialogIsOpenIsWrittenToStandardErrorInstead) {
   int dialogs = 0;
-  QTimer poll;
-  poll.setInterval(5);
-  QObject::connect(&poll, &QTimer::timeout, [&dialogs] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible() || dialog->property("seen").toBool()) return;
-    dialog->setProperty("seen", true);
+  const ModalDialogPoll poll([&dialogs](QDialog& dialog) {
     const bool first = ++dialogs == 1;
-    QTimer::singleShot(0, dialog, [dialog, first] {
+    QTimer::singleShot(0, &dialog, [&dialog, first] {
       if (first) ui::Dispatch([] { throw std::runtime_error("meanwhile"); });
-      dialog->accept();
+      dialog.accept();
     });
   });
-  poll.start();
   testing::internal::CaptureStderr();
   ui::Dispatch([] { throw std::runtime_error("first"); });
   const std::string report = testing::internal::GetCapturedStderr();
@@ -169,8 +163,8 @@ TEST(Application, AReportThatRunsOutOfMemoryLeavesNoWindowBehind) {
   const rtl::EConvertError error(u"'12a' is not a valid integer value");
   const std::string line = ReportLine("'12a' is not a valid integer value");
   ModalDialogSeen seen;
-  ForEachRefusedRequest(
-      failing_heap::Requests::Direct, {Refused::Once},
+  refused_requests::ForEach(
+      failing_heap::Requests::Direct, {refused_requests::Refused::Once},
       [&](const std::function<void()>& arm) {
         seen = WatchModalDialog([&] {
           ui::Dispatch([&] {
@@ -179,7 +173,7 @@ TEST(Application, AReportThatRunsOutOfMemoryLeavesNoWindowBehind) {
           });
         });
       },
-      [&](const Refusal& refusal) {
+      [&](const refused_requests::Refusal& refusal) {
         if (refusal.reached) {
           EXPECT_TRUE(seen.message == "'12a' is not a valid integer value." ||
                       refusal.written.find(line) != std::string::npos)
@@ -297,14 +291,14 @@ TEST(Application, AFormWhoseConstructionFailsEndsRunWithNoWindowAndAnEmptyVariab
 TEST(Application, EveryFormThatRunConstructedIsDestroyedWhenARequestOfTheStartIsRefused) {
   const qsizetype windows = QApplication::topLevelWidgets().size();
   bool raised = false;
-  ForEachRefusedRequest(
-      failing_heap::Requests::Direct, {Refused::Once},
+  refused_requests::ForEach(
+      failing_heap::Requests::Direct, {refused_requests::Refused::Once},
       [&](const std::function<void()>& arm) {
         ui::Application.CreateForm(MainTestForm);
         ui::Application.CreateForm(SecondTestForm);
         QObject context;
         QTimer::singleShot(0, &context, [] {
-          failing_heap::Recover();  // the walk ends where the loop begins
+          failing_heap::Replenish();  // the walk ends where the loop begins
           if (MainTestForm) MainTestForm->Close();
         });
         arm();
@@ -315,7 +309,7 @@ TEST(Application, EveryFormThatRunConstructedIsDestroyedWhenARequestOfTheStartIs
           raised = true;
         }
       },
-      [&](const Refusal& refusal) {
+      [&](const refused_requests::Refusal& refusal) {
         if (refusal.reached) {
           EXPECT_TRUE(raised);
         }

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/EachRefusedRequest.h"
+#include "tests/support/RefusedRequests.h"
 #include "tests/support/FailingHeap.h"
 #include "tests/support/MemoEntries.h"
 #include "tests/support/QtTestSupport.h"
@@ -63,7 +63,7 @@ TEST(MemoOutOfMemory, APaintThatFailsIsReportedAfterItAndPaintedAgain) {
   for (int time = 1; time <= 2; ++time) {
     SCOPED_TRACE(time);
     viewport->update();
-    const failing_heap::RecoverAtEnd recoverAtEnd;
+    const failing_heap::ReplenishAtEnd recoverAtEnd;
     const ModalDialogSeen seen = WatchModalDialog([] {
       failing_heap::FailRequest(1, failing_heap::Requests::Own);
       Settle();
@@ -116,8 +116,8 @@ TEST(MemoOutOfMemory, EveryRefusedRequestLeavesTheMemoShowingWhatItHolds) {
     click(ShownMemo(before)->Memo->Lines);  // fills Qt's caches of glyphs
     std::unique_ptr<TMemoForm> form;
     ModalDialogSeen seen;
-    ForEachRefusedRequest(
-        failing_heap::Requests::Own, {Refused::Once},
+    refused_requests::ForEach(
+        failing_heap::Requests::Own, {refused_requests::Refused::Once},
         [&](const std::function<void()>& arm) {
           form = ShownMemo(before);
           seen = WatchModalDialog([&] {
@@ -125,7 +125,7 @@ TEST(MemoOutOfMemory, EveryRefusedRequestLeavesTheMemoShowingWhatItHolds) {
             click(form->Memo->Lines);
           });
         },
-        [&](const Refusal& refusal) {
+        [&](const refused_requests::Refusal& refusal) {
           if (refusal.reached) {
             EXPECT_TRUE(seen.shown);
           }
@@ -158,8 +158,8 @@ TEST(MemoOutOfMemory, ARefusedRequestOfTheContextMenusCopyIsReportedAndGoesNoFur
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
   bool raised = false;
   ModalDialogSeen seen;
-  ForEachRefusedRequest(
-      failing_heap::Requests::Own, {Refused::Once},
+  refused_requests::ForEach(
+      failing_heap::Requests::Own, {refused_requests::Refused::Once},
       [&](const std::function<void()>& arm) {
         raised = false;
         QTimer::singleShot(0, [&] {
@@ -173,12 +173,12 @@ TEST(MemoOutOfMemory, ARefusedRequestOfTheContextMenusCopyIsReportedAndGoesNoFur
           } catch (const std::exception&) {
             raised = true;
           }
-          failing_heap::Recover();  // the walk covers the Copy alone, not the menu's end
+          failing_heap::Replenish();  // the walk covers the Copy alone, not the menu's end
           menu->close();
         });
         seen = WatchModalDialog([&] { QApplication::sendEvent(view.viewport(), &event); });
       },
-      [&](const Refusal& refusal) {
+      [&](const refused_requests::Refusal& refusal) {
         EXPECT_FALSE(raised);
         if (refusal.reached) {
           EXPECT_TRUE(seen.shown);
@@ -197,19 +197,14 @@ TEST(MemoOutOfMemory, ALayoutThatKeepsFailingIsTriedAgainOnceAndThenWaits) {
   rtl::UnicodeString entry;
   for (int i = 0; i < 300'000; ++i) entry += u"x\n";
   int dialogs = 0;
-  QTimer poll;
-  poll.setInterval(5);
-  QObject::connect(&poll, &QTimer::timeout, [&dialogs] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
+  const ModalDialogPoll poll([&dialogs](QDialog& dialog) {
     ++dialogs;
-    dialog->accept();
+    dialog.accept();
   });
-  poll.start();
   testing::internal::CaptureStderr();
   bool settled = false;
   {
-    const failing_heap::RecoverAtEnd recoverAtEnd;
+    const failing_heap::ReplenishAtEnd recoverAtEnd;
     failing_heap::RefuseRequestsFrom(1 << 20);
     form->Memo->Lines.Add(std::move(entry));  // the entry itself is a large request
     settled = SettlesWithin(200);

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/support/EachRefusedRequest.h"
+#include "tests/support/RefusedRequests.h"
 #include "tests/support/FailingHeap.h"
 #include "tests/support/QtTestSupport.h"
 #include "tests/ui/ControlsForm.h"
@@ -26,8 +26,8 @@ TEST_F(StdCtrlsOutOfMemory, AfterARefusedRequestOfARadioButtonsCheckOneButtonOfT
   const std::string line = ReportLine("Out of memory");
   QWidget* const clicked = form_->Plain2->Widget();
   ModalDialogSeen seen;
-  ForEachRefusedRequest(
-      failing_heap::Requests::Own, {Refused::Once, Refused::UntilRecovered},
+  refused_requests::ForEach(
+      failing_heap::Requests::Own, {refused_requests::Refused::Once, refused_requests::Refused::UntilReplenished},
       [&](const std::function<void()>& arm) {
         form_->Plain1->SetIsChecked(true);
         const QPoint at(5, clicked->height() / 2);
@@ -42,7 +42,7 @@ TEST_F(StdCtrlsOutOfMemory, AfterARefusedRequestOfARadioButtonsCheckOneButtonOfT
           Settle();
         });
       },
-      [&](const Refusal& refusal) {
+      [&](const refused_requests::Refusal& refusal) {
         if (refusal.reached) {
           EXPECT_TRUE(seen.shown || refusal.written == line) << refusal.written;
         }

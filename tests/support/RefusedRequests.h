@@ -10,10 +10,13 @@
 
 #include "tests/support/FailingHeap.h"
 
-// How a request is refused: once (a heap that recovers at once), or with
-// every request after it too, until the heap recovers (at the report's line
-// on the standard error stream, with failing_heap::RecoverAtErrorLine).
-enum class Refused { Once, UntilRecovered };
+namespace refused_requests {
+
+// How a request is refused: once (a heap that is replenished at once), or
+// with every request after it too, until the heap is replenished (at the
+// report's line on the standard error stream, with
+// failing_heap::ReplenishAtErrorLine).
+enum class Refused { Once, UntilReplenished };
 
 struct Refusal {
   long request;  // from 1
@@ -27,7 +30,7 @@ struct Refusal {
 
   std::string Describe() const {
     return "request " + std::to_string(request) + " of " + std::to_string(of) +
-           (how == Refused::Once ? " refused" : " refused and every one after it until the heap recovers");
+           (how == Refused::Once ? " refused" : " refused and every one after it until the heap is replenished");
   }
 };
 
@@ -35,24 +38,24 @@ struct Refusal {
 // or Direct, as failing_heap names them) from the point where `run` calls
 // `arm`, which takes nothing from the heap, to the end of `run`; then once
 // for each of them and each way of `hows`, that request refused, and after
-// each, once the heap has recovered, `check(refusal)`. What `run` writes to
-// the standard error stream is kept for `check`, and recovers a heap that
-// stays exhausted (failing_heap::RecoverAtErrorLine). `check` checks what
+// each, once the heap is replenished, `check(refusal)`. What `run` writes to
+// the standard error stream is kept for `check`, and replenishes a heap that
+// stays exhausted (failing_heap::ReplenishAtErrorLine). `check` checks what
 // must hold whether or not the run reached its refused request; what holds
 // only after a failure, it checks where `refusal.reached`. The walk stops at
 // the test's first failure.
-inline void ForEachRefusedRequest(failing_heap::Requests requests, std::initializer_list<Refused> hows,
-                                  const std::function<void(const std::function<void()>& arm)>& run,
-                                  const std::function<void(const Refusal&)>& check) {
+inline void ForEach(failing_heap::Requests requests, std::initializer_list<Refused> hows,
+                    const std::function<void(const std::function<void()>& arm)>& run,
+                    const std::function<void(const Refusal&)>& check) {
   // Runs `run` armed by `arm`; gives whether its refusal was reached, and
   // what it wrote.
   const auto runArmed = [&run](const std::function<void()>& arm, Refusal& refusal) {
-    const failing_heap::RecoverAtEnd recoverAtEnd;
-    const failing_heap::RecoverAtErrorLine recoverAtErrorLine;
+    const failing_heap::ReplenishAtEnd replenishAtEnd;
+    const failing_heap::ReplenishAtErrorLine replenishAtErrorLine;
     run(arm);
     refusal.reached = !failing_heap::FailurePending();
-    failing_heap::Recover();  // what follows is the test's own
-    refusal.written = recoverAtErrorLine.Written();
+    failing_heap::Replenish();  // what follows is the test's own
+    refusal.written = replenishAtErrorLine.Written();
   };
   long first = 0;
   Refusal counted{};
@@ -78,3 +81,5 @@ inline void ForEachRefusedRequest(failing_heap::Requests requests, std::initiali
     }
   }
 }
+
+}  // namespace refused_requests
