@@ -30,6 +30,8 @@ using Lanes = VectorLanes;
 #include "numeric/limbs/NttPasses-inl.h"
 }  // namespace vector_kernels
 KESTRANE_VECTOR_PATH_END
+// The vector path runs its kernels from the shortest transform they take.
+static_assert(kSmallestVectorTransform == vector_kernels::kSmallestTransform);
 #endif
 
 constexpr NttPath kPaths[] = {NttPath::kScalar, NttPath::kVector};
@@ -59,7 +61,7 @@ NttRecord record;  // since it was last taken
 const NttKernels& KernelsFor(std::size_t n, NttStep step) {
   const NttKernels* kernels = &kScalarKernels;
 #ifdef KESTRANE_VECTOR_PATH
-  if (pathInUse == NttPath::kVector && n >= vector_kernels::kSmallestTransform) kernels = &kVectorKernels;
+  if (pathInUse == NttPath::kVector && n >= kSmallestVectorTransform) kernels = &kVectorKernels;
 #endif
   (void)n;
   record.Note(kernels->path, step);

@@ -1,16 +1,21 @@
 #pragma once
 // The transforms' two paths. The scalar path runs every transform one point
-// at a time; the vector path runs those of 32 points or more eight points at
-// a time, with AVX-512 (F and DQ), and the shorter ones with the scalar
-// path's kernels. Both give the same values. The scalar path runs
-// everywhere, the vector path only where the processor has AVX-512, and the
-// transforms start on it there.
+// at a time; the vector path runs those of kSmallestVectorTransform points
+// or more eight points at a time, with AVX-512 (F and DQ), and the shorter
+// ones with the scalar path's kernels. Both give the same values. The scalar
+// path runs everywhere, the vector path only where the processor has
+// AVX-512, and the transforms start on it there.
 #include <cstddef>
 #include <span>
 
 namespace limbs {
 
 enum class NttPath { kScalar, kVector };
+
+// The shortest transform that the vector path runs with its own kernels, in
+// points: the shortest they take, a block of four points in each of their
+// eight lanes.
+inline constexpr std::size_t kSmallestVectorTransform = 32;
 
 // The paths this processor runs: the scalar path, then the vector path where
 // it has it.

@@ -4,7 +4,9 @@
 // half of the points or more, and end inside a run of eight or not) and
 // decimal parses on each side of the length from which the parse prepares
 // its powers' transforms, on each path checked word for word against GMP, so
-// the two agree bit for bit; and the path the transforms start on.
+// the two agree bit for bit; the path the transforms start on, the paths
+// against the processor, and the length from which the vector path runs its
+// own kernels.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -15,6 +17,7 @@
 #include "numeric/limbs/DecimalLimbs.h"
 #include "numeric/limbs/LimbNtt.h"
 #include "numeric/limbs/LimbThresholds_p.h"
+#include "numeric/limbs/NttLanes_p.h"
 #include "numeric/limbs/NttPath.h"
 #include "tests/support/GmpBridge.h"
 #include "tests/support/NttPathTesting.h"
@@ -46,6 +49,44 @@ TEST(NttPathAtStart, IsTheVectorPathExactlyWhereTheProcessorRunsIt) {
   const bool vector = paths.back() == NttPath::kVector;
   EXPECT_EQ(limbs::TakeNttRecord().Ran(NttPath::kVector), vector)
       << "the vector path's kernels ran " << (vector ? "not at all" : "on a processor without it");
+}
+
+// Whether the vector path can run here: it is built in, and the processor
+// has AVX-512 F and DQ by the compiler's own reading of it, apart from the
+// transforms' check.
+bool ProcessorRunsTheVectorPath() {
+#ifdef KESTRANE_VECTOR_PATH
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+#else
+  return false;
+#endif
+}
+
+bool VectorPathAvailable() { return limbs::AvailableNttPaths().back() == NttPath::kVector; }
+
+TEST(NttPathsAvailable, HaveTheVectorPathExactlyWhereTheProcessorRunsIt) {
+  EXPECT_EQ(VectorPathAvailable(), ProcessorRunsTheVectorPath());
+}
+
+// On the vector path, a transform of kSmallestVectorTransform points runs
+// its kernels, and a shorter one the scalar path's. A product of points + 1
+// limbs takes a transform of that many points.
+TEST(NttVectorPath, RunsItsKernelsFromTheSmallestTransformTheyTake) {
+  if (!VectorPathAvailable()) GTEST_SKIP() << "this processor does not run the vector path";
+  const ntt_paths::ScopedPath vector(NttPath::kVector);
+  const struct {
+    std::size_t points;
+    bool vectorKernels;
+  } cases[] = {{limbs::kSmallestVectorTransform, true}, {limbs::kSmallestVectorTransform / 2, false}};
+  for (const auto& c : cases) {
+    const std::vector<Limb> a(c.points / 2 + 1, 1), b(c.points / 2, 1);
+    ASSERT_EQ(limbs::NttPoints(a.size() + b.size()), c.points);
+    std::vector<Limb> product(a.size() + b.size());
+    limbs::NttMultiply(product.data(), a.data(), a.size(), b.data(), b.size());
+    const limbs::NttRecord ran = limbs::TakeNttRecord();
+    EXPECT_EQ(ran.Ran(NttPath::kVector), c.vectorKernels) << c.points << " points";
+    EXPECT_EQ(ran.Ran(NttPath::kScalar), !c.vectorKernels) << c.points << " points";
+  }
 }
 
 class NttPaths : public ntt_testing::OnEachNttPath, protected GmpRandom {
