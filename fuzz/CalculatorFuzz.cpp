@@ -30,6 +30,7 @@
 #include "fuzz/FuzzInput.h"
 #include "fuzz/ReferenceStrToInt.h"
 #include "rtl/Exceptions.h"
+#include "tests/support/MemoEntries.h"
 
 // The committed digit file (data/pi), compiled into the pi table's library:
 // blocks of digits, each line ended by a line feed.
@@ -39,7 +40,6 @@ extern const std::size_t PiDigitsTextSize;
 namespace {
 
 using DataSet::VerseCount;
-using Entries = std::vector<rtl::UnicodeString>;
 using pi10m::PiDigitCount;
 using rtl::UnicodeString;
 
@@ -67,16 +67,10 @@ Reference ReadReference() {
   return r;
 }
 
-Entries MemoEntries() {
-  Entries entries;
-  for (std::int32_t i = 0; i < form->Memo1->Lines.Count(); ++i) entries.push_back(form->Memo1->Lines[i]);
-  return entries;
-}
-
 std::string Shown(const UnicodeString& text) { return rtl::ToUtf8(text.substr(0, 80)); }
 
 // The five entries of the verse display, for verse number v (0 as VerseCount).
-void CheckVerse(const Entries& entries, std::size_t first, std::int32_t v, const UnicodeString& text) {
+void CheckVerse(const MemoEntries& entries, std::size_t first, std::int32_t v, const UnicodeString& text) {
   fuzz::Check(entries.size() == first + 5, "not five verse entries", Shown(text));
   const std::int32_t number = v == 0 ? VerseCount : v;
   fuzz::Check(entries[first] == u"Verse number is: " + rtl::FromUtf8(std::to_string(number)), "wrong verse",
@@ -86,7 +80,7 @@ void CheckVerse(const Entries& entries, std::size_t first, std::int32_t v, const
 }
 
 // The entries of a Pi Position request for p in 1..PiDigitCount.
-void CheckPiPosition(const Entries& entries, std::int32_t p, const UnicodeString& text) {
+void CheckPiPosition(const MemoEntries& entries, std::int32_t p, const UnicodeString& text) {
   const std::size_t q = static_cast<std::size_t>(p) / 32;
   fuzz::Check(entries.size() == q + 8, "wrong number of entries", Shown(text));
   fuzz::Check(entries[0] == kHeading, "heading", Shown(text));
@@ -104,7 +98,7 @@ void CheckPiPosition(const Entries& entries, std::int32_t p, const UnicodeString
 
 // What one click left: the memo's entries and the exception that ended it.
 struct Outcome {
-  Entries entries;
+  MemoEntries entries;
   std::string_view errorClass;  // empty when no exception ended the click
   UnicodeString error;          // its message
 };
@@ -126,7 +120,7 @@ void ExpectNoError(const UnicodeString& text, const Outcome& outcome) {
 
 // The outcome that a click must have with `text` in the checked mode.
 void CheckClick(bool piPosition, const UnicodeString& text, const Outcome& outcome) {
-  const Entries& entries = outcome.entries;
+  const MemoEntries& entries = outcome.entries;
   if (text.empty()) {
     ExpectNoError(text, outcome);
     fuzz::Check(entries.size() == (piPosition ? 6u : 5u), "instructions");
@@ -155,7 +149,7 @@ void CheckClick(bool piPosition, const UnicodeString& text, const Outcome& outco
   if (p <= -255) return expectRangeError();
   if (p < 0) {
     ExpectError(text, outcome, "EConvertError", u"Convert error");
-    fuzz::Check(entries == Entries{kHeading, u"", u" "}, "entries before the parse error", Shown(text));
+    fuzz::Check(entries == MemoEntries{kHeading, u"", u" "}, "entries before the parse error", Shown(text));
     return;
   }
   ExpectNoError(text, outcome);
@@ -199,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     outcome.errorClass = ClassOf(e);
     outcome.error = e.Message();
   }
-  outcome.entries = MemoEntries();
+  outcome.entries = EntriesOf(form->Memo1->Lines);
   CheckClick(piPosition, text, outcome);
   QApplication::processEvents();  // the memo's view catches up, as after a real click
   return 0;

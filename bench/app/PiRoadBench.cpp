@@ -10,16 +10,16 @@
 #include <QClipboard>
 #include <QTest>
 #include <memory>
-#include <vector>
 
 #include "app/Tessaloom.h"
 #include "data/pi/pi10m.h"
 #include "data/verses/DataSet.h"
+#include "tests/support/MemoEntries.h"
 
 namespace {
 
 std::unique_ptr<Tessaloom::TForm1> form;
-std::vector<rtl::UnicodeString> entries;
+MemoEntries entries;
 
 QAbstractScrollArea* Memo() { return static_cast<QAbstractScrollArea*>(form->Memo1->Widget()); }
 
@@ -44,7 +44,7 @@ void ClickGetIt(ui::TRadioButton* mode, const rtl::UnicodeString& text) {
 // program adds them for a click.
 void PrepareEntries() {
   ClickGetIt(form->PiPosition, u"0");
-  for (std::int32_t i = 0; i < form->Memo1->Lines.Count(); ++i) entries.push_back(form->Memo1->Lines[i]);
+  entries = EntriesOf(form->Memo1->Lines);
 }
 
 void BM_PiPositionRequestForAllDigits(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Tessaloom.h"
+#include "tests/support/MemoEntries.h"
 #include "tests/support/QtTestSupport.h"
 
 namespace {
@@ -56,12 +57,6 @@ class Form1 : public ShownFormTest<TForm1, WindowReady::Active> {
         {form_->Button1, form_->Panel1, QRect(184, 64, 105, 22)},   {form_->Memo1, form_.get(), QRect(16, 144, 305, 297)},
         {form_->Label1, form_.get(), QRect(16, 448, 305, 25)},
     };
-  }
-
-  std::vector<rtl::UnicodeString> MemoEntries() const {
-    std::vector<rtl::UnicodeString> entries;
-    for (int i = 0; i < form_->Memo1->Lines.Count(); ++i) entries.push_back(form_->Memo1->Lines[i]);
-    return entries;
   }
 };
 
@@ -147,7 +142,7 @@ TEST_F(Form1, ReturnInTheEditBoxDoesNothingWhileReturnOrSpaceOnTheButtonRunsCalc
     form_->Memo1->Lines.Clear();
     form_->Button1->Widget()->setFocus();
     QTest::keyClick(Screen(), key);
-    EXPECT_EQ(MemoEntries(), kVerseInstructions);
+    EXPECT_EQ(EntriesOf(form_->Memo1->Lines), kVerseInstructions);
   }
 }
 
@@ -164,7 +159,7 @@ TEST_F(Form1, AnEmptyEditBoxGivesTheInstructionsOfTheCheckedModeAndNothingElse) 
   for (const auto& click : clicks) {
     (form_.get()->*click.mode)->SetIsChecked(true);
     ClickGetIt();
-    EXPECT_EQ(MemoEntries(), *click.instructions);
+    EXPECT_EQ(EntriesOf(form_->Memo1->Lines), *click.instructions);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPushButton>
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,7 +18,6 @@
 #include "tests/support/FailingHeap.h"
 #include "tests/support/MemoEntries.h"
 #include "tests/support/QtTestSupport.h"
-#include "ui/Dispatch_p.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ using Tessaloom::TForm1;
 
 class RequestOutOfMemory : public ShownFormTest<TForm1, WindowReady::Active> {
  protected:
-  // Runs the request as the button does, `arm` first thing in its handler,
-  // and lets the event loop lay out and paint the memo.
+  // Runs the request with a click on the button, `arm` first thing in its
+  // handler, and lets the event loop lay out and paint the memo.
   void Request(ui::TRadioButton* mode, const rtl::UnicodeString& text, const std::function<void()>& arm = {}) {
     mode->SetIsChecked(true);
     form_->Edit1->SetText(text);
@@ -35,8 +35,8 @@ class RequestOutOfMemory : public ShownFormTest<TForm1, WindowReady::Active> {
       if (arm) arm();
       handler(Sender);
     };
-    ui::Dispatch([this] { form_->Button1->Click(); });  // as the button's click does
-    form_->Button1->OnClick = std::move(handler);       // takes nothing from the heap
+    static_cast<QPushButton*>(form_->Button1->Widget())->click();  // through the framework's guard, as a user's click
+    form_->Button1->OnClick = std::move(handler);                  // takes nothing from the heap
     Settle();
   }
 

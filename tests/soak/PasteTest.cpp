@@ -11,7 +11,6 @@
 #include "app/Tessaloom.h"
 #include "rtl/Exceptions.h"
 #include "tests/support/QtTestSupport.h"
-#include "ui/QtText_p.h"
 
 namespace {
 
@@ -72,9 +71,10 @@ TEST_F(Paste, AMegabyteOfTextGivesTheConversionErrorAndTheWindowGoesOn) {
     const ModalDialogSeen seen = WatchModalDialog([this] { ClickGetIt(); });
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.title, "Error");
-    EXPECT_LT(seen.message.size(), 1000);
-    EXPECT_TRUE(seen.message.startsWith(u'\'' + ui::ToQString(c.text.substr(0, 100))));
-    EXPECT_TRUE(seen.message.endsWith(ui::ToQString(c.text.substr(kMegabyte - 100)) + "' is not a valid integer value."));
+    const UnicodeString message = seen.message.toStdU16String();  // every code unit as it is
+    EXPECT_LT(message.size(), 1000);
+    EXPECT_TRUE(message.starts_with(u'\'' + c.text.substr(0, 100)));
+    EXPECT_TRUE(message.ends_with(c.text.substr(kMegabyte - 100) + u"' is not a valid integer value."));
     EXPECT_TRUE(seen.closedByReturn);
     EXPECT_EQ(form_->Memo1->Lines.Count(), 0);
 
@@ -93,7 +93,7 @@ TEST_F(Paste, ALeadingByteOrderMarkIsKeptAsTyped) {
     form_->Edit1->SetText(text);
     EXPECT_EQ(form_->Edit1->Text(), text);
     const ModalDialogSeen seen = WatchModalDialog([this] { ClickGetIt(); });
-    EXPECT_EQ(seen.message, "'" + ui::ToQString(text) + "' is not a valid integer value.");
+    EXPECT_EQ(seen.message.toStdU16String(), u"'" + text + u"' is not a valid integer value.");
     EXPECT_EQ(seen.message.size(), 35);  // the quotes, the three units, the rest
   }
 }
