@@ -42,6 +42,8 @@ namespace {
 using DataSet::VerseCount;
 using pi10m::PiDigitCount;
 using rtl::UnicodeString;
+using memo_entries::EntriesOf;
+using memo_entries::MemoEntries;
 
 const UnicodeString kHeading = u"Pi value till the requested postion is:";
 

@@ -18,6 +18,9 @@
 
 namespace {
 
+using memo_entries::EntriesOf;
+using memo_entries::MemoEntries;
+
 std::unique_ptr<Tessaloom::TForm1> form;
 MemoEntries entries;
 

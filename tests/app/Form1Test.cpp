@@ -16,6 +16,7 @@
 namespace {
 
 using Tessaloom::TForm1;
+using memo_entries::EntriesOf;
 
 const std::vector<rtl::UnicodeString> kVerseInstructions = {
     u"Verse option is selected.",

@@ -14,6 +14,8 @@
 namespace {
 
 using Tessaloom::TForm1;
+using memo_entries::EntriesOf;
+using memo_entries::MemoEntries;
 
 enum class Mode { Verse, PiPosition };
 

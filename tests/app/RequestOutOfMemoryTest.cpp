@@ -22,6 +22,8 @@
 namespace {
 
 using Tessaloom::TForm1;
+using memo_entries::EntriesOf;
+using memo_entries::MemoEntries;
 
 class RequestOutOfMemory : public ShownFormTest<TForm1, WindowReady::Active> {
  protected:

@@ -5,6 +5,8 @@
 #include "rtl/UnicodeString.h"
 #include "ui/Memo.h"
 
+namespace memo_entries {
+
 using MemoEntries = std::vector<rtl::UnicodeString>;
 
 inline MemoEntries EntriesOf(const ui::TMemoLines& lines) {
@@ -12,3 +14,5 @@ inline MemoEntries EntriesOf(const ui::TMemoLines& lines) {
   for (int i = 0; i < lines.Count(); ++i) entries.push_back(lines[i]);
   return entries;
 }
+
+}  // namespace memo_entries

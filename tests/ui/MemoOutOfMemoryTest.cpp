@@ -27,6 +27,9 @@
 
 namespace {
 
+using memo_entries::EntriesOf;
+using memo_entries::MemoEntries;
+
 // A memo on the screen, in the active window and so with the focus (it
 // paints its caret), that shows `entries`.
 std::unique_ptr<TMemoForm> ShownMemo(const MemoEntries& entries) {
