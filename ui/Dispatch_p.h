@@ -17,8 +17,12 @@ namespace ui {
 enum class ReportFailure { Now, NextTurn };
 
 // Reports the exception being handled, as `when` says; to be called inside a
-// catch block of a std::exception. Takes nothing from the heap before the
-// dialog.
+// catch block of a std::exception. Before the dialog, it takes from the heap
+// nothing for a runtime error or std::bad_alloc reported now; a copy of
+// another exception's message (rtl::CurrentError; without the memory, the
+// runtime's out-of-memory error is reported instead); and for a report a
+// turn later, its queued call (without the memory, the report is the line on
+// the standard error stream).
 void ReportCurrentError(ReportFailure when) noexcept;
 
 // Runs `code`. When it raises, `recover` (which raises nothing) puts the

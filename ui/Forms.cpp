@@ -221,13 +221,13 @@ void TApplication::Initialize() {
 }
 
 void TApplication::Run() {
+  eventLoopStarted_ = false;  // before anything of this Run can fail, the Qt application's construction too
   // The program takes no arguments: Qt is given the program's name alone.
   static int argc = 1;
   static char* argv[] = {program_invocation_name, nullptr};
   std::unique_ptr<QApplication> qt;
   if (!QApplication::instance()) qt = std::make_unique<QApplication>(argc, argv);
 
-  eventLoopStarted_ = false;
   std::vector<RecordedForm> recorded;
   recorded.swap(recorded_);
   // However Run ends, the forms go first: also when a construction fails, or

@@ -11,8 +11,12 @@
 // - a call queued to such a widget for a later turn of the event loop:
 //   QtEntry::Queue;
 // - a slot connected to a signal, which Qt calls from inside its own code:
-//   Connect. Inside a QtEntry widget, Qt's unguarded connect does not
-//   compile.
+//   Connect. Inside a QtEntry widget's code, the unqualified connect names
+//   QtEntry's deleted one and does not compile. The qualified
+//   QObject::connect compiles anywhere, and no check keeps it out: besides
+//   Connect, the framework spells it only for a slot of Qt's own, which runs
+//   none of the framework's code (the error dialog's button box to the
+//   dialog's accept).
 // When an entry point of a widget fails, the widget's Recover puts its state
 // right before the failure is reported.
 #include <QMetaObject>
@@ -28,7 +32,8 @@ class QtEntry : public QtWidget {
  public:
   using QtWidget::QtWidget;
 
-  // Qt's connect would run the slot unguarded: Connect (below) is the way.
+  // The unqualified connect of a framework widget's code, which would
+  // otherwise be Qt's and run the slot unguarded: Connect (below) is the way.
   template <class... Arguments>
   static void connect(Arguments&&...) = delete;
 

@@ -81,14 +81,15 @@ TEST(Startup, AFailingInitialisationFinalisesItsUnitAndTheStartedOnesAndShowsNoW
 }
 
 // Where the heap runs out in the start below: at its first request, in the
-// pi table's fill (its 1001st block), or once every unit has started, when
-// the form is recorded and built.
-enum class RunsOut { AtTheFirstRequest, InThePiTableFill, AfterEveryUnit };
+// pi table's fill (its 1001st block), once every unit has started, when the
+// form is recorded, or inside Run, in the form's construction.
+enum class RunsOut { AtTheFirstRequest, InThePiTableFill, AfterEveryUnit, InTheFormsConstruction };
 RunsOut runsOut;
 Refused refused;
 
-void RunOut(long request) {
-  refused == Refused::Once ? failing_heap::FailRequest(request) : failing_heap::ExhaustFromRequest(request);
+void RunOut(long request, failing_heap::Requests counted = failing_heap::Requests::All) {
+  refused == Refused::Once ? failing_heap::FailRequest(request, counted)
+                           : failing_heap::ExhaustFromRequest(request, counted);
 }
 void InitBeforePi() {
   if (runsOut == RunsOut::InThePiTableFill) RunOut(1001);
@@ -99,20 +100,50 @@ void InitAfterPi() {
 }
 void FinAfterPi() { journal += "-last;"; }
 
+// Installed on the application: at the first event that Qt sends once Run
+// has begun to construct the form (its variable is set before its
+// constructor runs), the heap runs out for the requests of the program's own
+// code, never inside Qt's constructors, which would leave a half-made widget.
+class RunOutInTheFormsConstruction : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent*) override {
+    if (Tessaloom::Form1 && !ranOut_) {
+      ranOut_ = true;
+      RunOut(1, failing_heap::Requests::Direct);
+    }
+    return false;
+  }
+
+ private:
+  bool ranOut_ = false;
+};
+
+// A run of the program that reaches its event loop, where it is quit.
+void RunToTheEventLoop() {
+  const rtl::UnitEntry units[] = {{InitLast, nullptr}};
+  Kestrane::RunProgram(units);
+}
+
 // The real pi table's fill among units of the test's: the runtime's halt
 // finalises the units that started, in reverse, reports the runtime's
-// out-of-memory error, not the C++ library's name for it, and every block
-// the start took is returned, whether the heap is then replenished or stays
+// out-of-memory error, not the C++ library's name for it, as a failed start,
+// also after an earlier run that reached its event loop, and every block the
+// start took is returned, whether the heap is then replenished or stays
 // exhausted.
 TEST(Startup, AStartThatRunsOutOfMemoryEndsWithTheRuntimesOutOfMemoryReport) {
   const struct {
     const char* where;
     RunsOut runsOut;
+    bool afterARunToTheLoop;
     const char* journal;
   } places[] = {
-      {"at the first request", RunsOut::AtTheFirstRequest, "+first;-first;"},
-      {"in the pi table's fill", RunsOut::InThePiTableFill, "+first;-first;"},
-      {"after every unit", RunsOut::AfterEveryUnit, "+first;+last;-last;-first;"},
+      {"at the first request", RunsOut::AtTheFirstRequest, false, "+first;-first;"},
+      {"in the pi table's fill", RunsOut::InThePiTableFill, false, "+first;-first;"},
+      {"after every unit", RunsOut::AfterEveryUnit, false, "+first;+last;-last;-first;"},
+      {"in the form's construction", RunsOut::InTheFormsConstruction, false, "+first;+last;-last;-first;"},
+      {"at the first request, after a run to the event loop", RunsOut::AtTheFirstRequest, true, "+first;-first;"},
+      {"in the form's construction, after a run to the event loop", RunsOut::InTheFormsConstruction, true,
+       "+first;+last;-last;-first;"},
   };
   const rtl::UnitEntry units[] = {
       {InitFirst, FinFirst},
@@ -120,12 +151,21 @@ TEST(Startup, AStartThatRunsOutOfMemoryEndsWithTheRuntimesOutOfMemoryReport) {
       {pi10m::Initialization, pi10m::Finalization},
       {InitAfterPi, FinAfterPi},
   };
+  { const QWidget first; }  // what Qt keeps for good from its first widget is not counted below
   for (const auto& place : places) {
     for (const Refused how : {Refused::Once, Refused::UntilReplenished}) {
       SCOPED_TRACE(std::string(place.where) +
                    (how == Refused::Once ? ", the heap is replenished at once" : ", the heap stays exhausted"));
+      if (place.afterARunToTheLoop) {
+        RunToTheEventLoop();
+        ASSERT_TRUE(ui::Application.EventLoopStarted());
+      }
       runsOut = place.runsOut;
       refused = how;
+      RunOutInTheFormsConstruction inTheFormsConstruction;
+      if (runsOut == RunsOut::InTheFormsConstruction) {
+        QCoreApplication::instance()->installEventFilter(&inTheFormsConstruction);
+      }
       journal.clear();
       journal.reserve(64);  // the units' notes take nothing from an exhausted heap
       testing::internal::CaptureStderr();

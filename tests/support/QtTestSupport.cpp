@@ -101,14 +101,15 @@ ModalDialogPoll::ModalDialogPoll(std::function<void(QDialog&)> opened) {
   timer_.start();
 }
 
-ModalDialogSeen WatchModalDialog(const std::function<void()>& trigger) {
+ModalDialogSeen WatchModalDialog(const std::function<void()>& trigger, const std::function<void()>& whileOpen) {
   ModalDialogSeen seen;
-  const ModalDialogPoll poll([&seen](QDialog& dialog) {
+  const ModalDialogPoll poll([&seen, &whileOpen](QDialog& dialog) {
     if (seen.shown) {
       dialog.reject();  // a later one: only the first is watched
       return;
     }
     Record(dialog, seen);
+    if (whileOpen) whileOpen();
     QWidget* focus = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
     QTest::keyClick(focus, Qt::Key_Return);
     seen.closedByReturn = !dialog.isVisible();

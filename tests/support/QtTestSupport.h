@@ -64,9 +64,10 @@ class ModalDialogPoll {
   QTimer timer_;
 };
 
-// Runs `trigger`; when a modal dialog opens meanwhile, records what it shows
-// and presses Return on it, as a user would (a later one is closed unseen).
-ModalDialogSeen WatchModalDialog(const std::function<void()>& trigger);
+// Runs `trigger`; when a modal dialog opens meanwhile, records what it shows,
+// calls `whileOpen` (when given) and presses Return on it, as a user would (a
+// later one is closed unseen).
+ModalDialogSeen WatchModalDialog(const std::function<void()>& trigger, const std::function<void()>& whileOpen = {});
 
 // The line that the framework writes to the standard error stream for a
 // failure whose dialog can't be shown.

@@ -21,10 +21,20 @@ using StdCtrlsOutOfMemory = ControlsFormTest;
 // A click on an unchecked radio button, delivered by the event loop, while
 // each request made by the framework's code is refused in turn: the failure
 // is reported, and exactly one button of the group is checked, the one that
-// was or the clicked one, on the screen as in IsChecked.
+// was or the clicked one, on the screen as in IsChecked; so already while the
+// report's dialog is open, whose event loop runs Qt's handlers meanwhile.
 TEST_F(StdCtrlsOutOfMemory, AfterARefusedRequestOfARadioButtonsCheckOneButtonOfTheGroupIsChecked) {
   const std::string line = ReportLine("Out of memory");
   QWidget* const clicked = form_->Plain2->Widget();
+  const auto expectTheGroupAsItsRecord = [this](const char* when) {
+    SCOPED_TRACE(when);
+    const std::string checked = Checked();
+    EXPECT_TRUE(checked == "Plain1 Named1 Other" || checked == "Named1 Plain2 Other") << checked;
+    for (const ui::TRadioButton* radio : {form_->Plain1, form_->Named1, form_->Plain2, form_->Named2, form_->Other}) {
+      EXPECT_EQ(static_cast<const QAbstractButton*>(radio->Widget())->isChecked(), radio->IsChecked())
+          << radio->Name();
+    }
+  };
   ModalDialogSeen seen;
   refused_requests::ForEach(
       failing_heap::Requests::Own, {refused_requests::Refused::Once, refused_requests::Refused::UntilReplenished},
@@ -37,22 +47,18 @@ TEST_F(StdCtrlsOutOfMemory, AfterARefusedRequestOfARadioButtonsCheckOneButtonOfT
               new QMouseEvent(type, at, clicked->mapToGlobal(at), Qt::LeftButton,
                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
         }
-        seen = WatchModalDialog([&] {
-          arm();
-          Settle();
-        });
+        seen = WatchModalDialog(
+            [&] {
+              arm();
+              Settle();
+            },
+            [&] { expectTheGroupAsItsRecord("while the dialog is open"); });
       },
       [&](const refused_requests::Refusal& refusal) {
         if (refusal.reached) {
           EXPECT_TRUE(seen.shown || refusal.written == line) << refusal.written;
         }
-        const std::string checked = Checked();
-        EXPECT_TRUE(checked == "Plain1 Named1 Other" || checked == "Named1 Plain2 Other") << checked;
-        for (const ui::TRadioButton* radio :
-             {form_->Plain1, form_->Named1, form_->Plain2, form_->Named2, form_->Other}) {
-          EXPECT_EQ(static_cast<const QAbstractButton*>(radio->Widget())->isChecked(), radio->IsChecked())
-              << radio->Name();
-        }
+        expectTheGroupAsItsRecord("after the report");
       });
 }
 

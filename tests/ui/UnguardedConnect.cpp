@@ -1,6 +1,6 @@
 // A widget of the framework that connects a slot: with the framework's
-// Connect it compiles; with Qt's own connect, which would run the slot
-// unguarded, it must not (CONNECT names the one to use).
+// Connect it compiles; with the unqualified connect, which would be Qt's and
+// run the slot unguarded, it must not (CONNECT names the one to use).
 #include <QTimer>
 #include <QWidget>
 
