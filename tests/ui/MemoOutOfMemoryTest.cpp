@@ -149,13 +149,15 @@ TEST(MemoOutOfMemory, EveryRefusedRequestLeavesTheMemoShowingWhatItHolds) {
 
 // The context menu's Copy, each of its requests refused in turn: the
 // failure is reported with the dialog and goes no further, into Qt's code
-// that runs the menu's action.
+// that runs the menu's action, and the clipboard holds what it held before:
+// it changes only when the copy succeeds.
 TEST(MemoOutOfMemory, ARefusedRequestOfTheContextMenusCopyIsReportedAndGoesNoFurther) {
   const auto form = ShownMemo({u"alpha", u"beta"});
   QAbstractScrollArea& view = ViewOf(*form);
   QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
   const QPoint at(10, 10);
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
+  const std::string before = "held before";
   bool raised = false;
   ModalDialogSeen seen;
   refused_requests::ForEach(
@@ -167,6 +169,7 @@ TEST(MemoOutOfMemory, ARefusedRequestOfTheContextMenusCopyIsReportedAndGoesNoFur
           if (!menu) return;
           QAction* copy = menu->actions().front();
           copy->trigger();  // once as it comes, so that the action takes nothing more the next time
+          QApplication::clipboard()->setText(QString::fromStdString(before));
           arm();
           try {
             copy->trigger();
@@ -184,7 +187,7 @@ TEST(MemoOutOfMemory, ARefusedRequestOfTheContextMenusCopyIsReportedAndGoesNoFur
           EXPECT_TRUE(seen.shown);
           EXPECT_EQ(seen.message, "Out of memory.");
         }
-        EXPECT_EQ(QApplication::clipboard()->text(), "alpha\nbeta");
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), refusal.reached ? before : "alpha\nbeta");
       });
 }
 
