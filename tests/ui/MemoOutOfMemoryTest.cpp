@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,13 +40,19 @@ std::unique_ptr<TMemoForm> ShownMemo(const MemoEntries& entries) {
 
 QAbstractScrollArea& ViewOf(const TMemoForm& form) { return *static_cast<QAbstractScrollArea*>(form.Memo->Widget()); }
 
-// What a scroll bar lets the user reach.
+// What a memo's scroll bars let the user reach.
 struct Reach {
-  int maximum;
-  int pageStep;
+  int verticalMaximum;
+  int verticalPage;
+  int horizontalMaximum;
+  int horizontalPage;
   bool operator==(const Reach&) const = default;
 };
-Reach ReachOf(const QScrollBar& bar) { return {bar.maximum(), bar.pageStep()}; }
+Reach ReachOf(const QAbstractScrollArea& view) {
+  const QScrollBar& vertical = *view.verticalScrollBar();
+  const QScrollBar& horizontal = *view.horizontalScrollBar();
+  return {vertical.maximum(), vertical.pageStep(), horizontal.maximum(), horizontal.pageStep()};
+}
 
 // The lines of an entry of 40 short lines and, last, `last`.
 rtl::UnicodeString FortyLinesAnd(const rtl::UnicodeString& last) {
@@ -133,18 +140,39 @@ TEST(MemoOutOfMemory, EveryRefusedRequestLeavesTheMemoShowingWhatItHolds) {
           const MemoEntries held = EntriesOf(memoLines);
           EXPECT_NE(std::find(leaves.begin(), leaves.end(), held), leaves.end());
           const QAbstractScrollArea& view = ViewOf(*form);
-          const Reach vertical = ReachOf(*view.verticalScrollBar());
-          const Reach horizontal = ReachOf(*view.horizontalScrollBar());
+          const Reach reach = ReachOf(view);
           const QImage shown = OnScreen(*view.viewport());
           memoLines.Clear();
           for (const rtl::UnicodeString& entry : held) memoLines.Add(entry);
           Settle();
           EXPECT_EQ(shown, OnScreen(*view.viewport()));
-          EXPECT_EQ(vertical, ReachOf(*view.verticalScrollBar()));
-          EXPECT_EQ(horizontal, ReachOf(*view.horizontalScrollBar()));
+          EXPECT_EQ(reach, ReachOf(view));
           EXPECT_EQ(view.horizontalScrollBar()->pageStep(), view.viewport()->width());
         });
   }
+}
+
+// A layout that fails is queued again before its failure is reported, so
+// that the code that Qt runs while the report's dialog is open finds the
+// memo sound: the dialog's loop lays it out, and its scroll bars reach what
+// a clean layout of what it holds reaches.
+TEST(MemoOutOfMemory, WhileAFailedLayoutIsReportedTheMemoIsLaidOut) {
+  const rtl::UnicodeString entry = FortyLinesAnd(rtl::UnicodeString(200, u'W'));
+  const Reach clean = ReachOf(ViewOf(*ShownMemo({entry})));
+  const auto form = ShownMemo({});
+  const QAbstractScrollArea& view = ViewOf(*form);
+  std::optional<Reach> inDialog;
+  const ModalDialogPoll poll([&](QDialog& dialog) {
+    Settle();  // what the dialog's loop runs while the user reads it
+    inDialog = ReachOf(view);
+    dialog.accept();
+  });
+  const failing_heap::ReplenishAtEnd replenishAtEnd;
+  form->Memo->Lines.Add(entry);
+  failing_heap::FailRequest(1, failing_heap::Requests::Own);  // in the queued layout's index
+  Settle();
+  ASSERT_TRUE(inDialog);
+  EXPECT_EQ(*inDialog, clean);
 }
 
 // The context menu's Copy, each of its requests refused in turn: the
