@@ -54,6 +54,22 @@ Reach ReachOf(const QAbstractScrollArea& view) {
   return {vertical.maximum(), vertical.pageStep(), horizontal.maximum(), horizontal.pageStep()};
 }
 
+// Counts the layout requests that reach a memo's view: the memo sends one in
+// each of its layouts that gets past the scroll ranges, and Qt posts one when
+// a scroll bar comes or goes.
+class LayoutRequests : public QObject {
+ public:
+  explicit LayoutRequests(QAbstractScrollArea& view) { view.installEventFilter(this); }
+
+  long count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest) ++count;
+    return false;
+  }
+};
+
 // The lines of an entry of 40 short lines and, last, `last`.
 rtl::UnicodeString FortyLinesAnd(const rtl::UnicodeString& last) {
   rtl::UnicodeString lines;
@@ -155,16 +171,20 @@ TEST(MemoOutOfMemory, EveryRefusedRequestLeavesTheMemoShowingWhatItHolds) {
 // A layout that fails is queued again before its failure is reported, so
 // that the code that Qt runs while the report's dialog is open finds the
 // memo sound: the dialog's loop lays it out, and its scroll bars reach what
-// a clean layout of what it holds reaches.
-TEST(MemoOutOfMemory, WhileAFailedLayoutIsReportedTheMemoIsLaidOut) {
+// a clean layout of what it holds reaches. That layout having run to its
+// end, nothing lays the memo out again once the dialog has closed.
+TEST(MemoOutOfMemory, AFailedLayoutIsLaidOutWhileItsReportIsOpenAndNotAgainAfter) {
   const rtl::UnicodeString entry = FortyLinesAnd(rtl::UnicodeString(200, u'W'));
   const Reach clean = ReachOf(ViewOf(*ShownMemo({entry})));
   const auto form = ShownMemo({});
-  const QAbstractScrollArea& view = ViewOf(*form);
+  QAbstractScrollArea& view = ViewOf(*form);
+  const LayoutRequests requests(view);
   std::optional<Reach> inDialog;
+  long requestsInDialog = 0;
   const ModalDialogPoll poll([&](QDialog& dialog) {
     Settle();  // what the dialog's loop runs while the user reads it
     inDialog = ReachOf(view);
+    requestsInDialog = requests.count;
     dialog.accept();
   });
   const failing_heap::ReplenishAtEnd replenishAtEnd;
@@ -173,6 +193,7 @@ TEST(MemoOutOfMemory, WhileAFailedLayoutIsReportedTheMemoIsLaidOut) {
   Settle();
   ASSERT_TRUE(inDialog);
   EXPECT_EQ(*inDialog, clean);
+  EXPECT_EQ(requests.count, requestsInDialog);
 }
 
 // The context menu's Copy, each of its requests refused in turn: the
