@@ -56,16 +56,27 @@ Reach ReachOf(const QAbstractScrollArea& view) {
 
 // Counts the layout requests that reach a memo's view: the memo sends one in
 // each of its layouts that gets past the scroll ranges, and Qt posts one when
-// a scroll bar comes or goes.
+// a scroll bar comes or goes. While `refusing`, each one arms the failure of
+// the next request of the program's code, which Qt's placing of the scroll
+// bars for the request makes when both are shown: never the memo's paint.
 class LayoutRequests : public QObject {
  public:
-  explicit LayoutRequests(QAbstractScrollArea& view) { view.installEventFilter(this); }
+  explicit LayoutRequests(QAbstractScrollArea& view) {
+    view.installEventFilter(this);
+    view.viewport()->installEventFilter(this);
+  }
 
   long count = 0;
+  bool refusing = false;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::LayoutRequest) ++count;
+    if (event->type() == QEvent::Paint && refusing) {
+      EXPECT_FALSE(failing_heap::FailurePending()) << "the paint would take the layout's refused request";
+    } else if (event->type() == QEvent::LayoutRequest) {
+      ++count;
+      if (refusing) failing_heap::FailRequest(1, failing_heap::Requests::Own);
+    }
     return false;
   }
 };
@@ -240,31 +251,59 @@ TEST(MemoOutOfMemory, ARefusedRequestOfTheContextMenusCopyIsReportedAndGoesNoFur
       });
 }
 
-// With a heap that refuses every large request, an entry whose index can't
-// be made fails its layout, and Recover lays it out once more; that failing
-// too, the memo waits for its next change and the event loop goes idle,
-// instead of failing and reporting on every turn.
+// A layout that keeps failing for want of memory is laid out once more by
+// Recover; that failing too, the memo waits for its next change and the
+// event loop goes idle, instead of failing and reporting on every turn. The
+// paints meanwhile, which fail as well where the layout fails in the index,
+// or succeed where it fails in a step of its own, change nothing of that.
 TEST(MemoOutOfMemory, ALayoutThatKeepsFailingIsTriedAgainOnceAndThenWaits) {
-  const auto form = ShownMemo({});
-  rtl::UnicodeString entry;
-  for (int i = 0; i < 300'000; ++i) entry += u"x\n";
-  int dialogs = 0;
-  const ModalDialogPoll poll([&dialogs](QDialog& dialog) {
-    ++dialogs;
-    dialog.accept();
-  });
-  testing::internal::CaptureStderr();
-  bool settled = false;
-  {
-    const failing_heap::ReplenishAtEnd recoverAtEnd;
-    failing_heap::RefuseRequestsFrom(1 << 20);
-    form->Memo->Lines.Add(std::move(entry));  // the entry itself is a large request
-    settled = SettlesWithin(200);
+  rtl::UnicodeString large;
+  for (int i = 0; i < 300'000; ++i) large += u"x\n";
+  const struct {
+    const char* name;
+    MemoEntries shown;
+    rtl::UnicodeString added;
+    void (*starve)(LayoutRequests& requests);
+    long placings;  // the layouts that come as far as placing the scroll bars
+  } layouts[] = {
+      {"in the index of an entry that a heap refusing every large request can't hold",
+       {},
+       large,
+       [](LayoutRequests&) { failing_heap::RefuseRequestsFrom(1 << 20); },
+       0},
+      {"in Qt's placing of both scroll bars, which the paint does not take",
+       {FortyLinesAnd(rtl::UnicodeString(200, u'W'))},
+       u"one more",
+       [](LayoutRequests& requests) { requests.refusing = true; },
+       2},
+  };
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    const auto form = ShownMemo(layout.shown);
+    rtl::UnicodeString added = layout.added;  // copied before the heap is starved: a large entry is a large request
+    int dialogs = 0;
+    const ModalDialogPoll poll([&dialogs](QDialog& dialog) {
+      ++dialogs;
+      Settle();  // what the dialog's loop runs while the user reads it
+      dialog.accept();
+    });
+    testing::internal::CaptureStderr();
+    bool settled = false;
+    long placings = 0;
+    {
+      const failing_heap::ReplenishAtEnd recoverAtEnd;
+      LayoutRequests requests(ViewOf(*form));
+      layout.starve(requests);
+      form->Memo->Lines.Add(std::move(added));
+      settled = SettlesWithin(200);
+      placings = requests.count;
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(settled);
+    EXPECT_GE(dialogs, 1);
+    EXPECT_LE(dialogs, 2);
+    EXPECT_EQ(placings, layout.placings);
   }
-  testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(settled);
-  EXPECT_GE(dialogs, 1);
-  EXPECT_LE(dialogs, 2);
 }
 
 }  // namespace
