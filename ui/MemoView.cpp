@@ -64,9 +64,12 @@ void MemoView::EnsureLayout() {
 // undone, the whole text is laid out and painted again a turn later. Once
 // only, until the text has been laid out and painted to the end, so that a
 // heap that stays short does not keep the event loop busy with failures.
-void MemoView::Recover() noexcept {
-  layoutOwed_ = true;
-  if (recovered_) return;
+// After the report, a layout is queued only where the call before it could
+// not queue one: one that the dialog's loop ran to its end is paid, and one
+// that failed again there waits.
+void MemoView::Recover(Recovery call) noexcept {
+  if (call == Recovery::BeforeReport) layoutOwed_ = true;
+  if (recovered_ || !layoutOwed_) return;
   try {
     QueueLayout();
     recovered_ = true;

@@ -55,7 +55,7 @@ class MemoView final : public QtEntry<QAbstractScrollArea>, public TMemoLinesObs
   void contextMenuEvent(QContextMenuEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  void Recover() noexcept override;
+  void Recover(Recovery call) noexcept override;
 
  private:
   struct Line {
@@ -114,7 +114,7 @@ class MemoView final : public QtEntry<QAbstractScrollArea>, public TMemoLinesObs
   Place caret_;
   bool layoutOwed_ = false;    // the scroll ranges and the painted text may lag behind the entries
   bool layoutQueued_ = false;  // a call to lay out waits in the event loop
-  bool recovered_ = false;     // Recover queued a layout, and no paint has run to its end since
+  bool recovered_ = false;     // Recover queued a layout, and the text has not been laid out and painted since
   bool selecting_ = false;
 };
 

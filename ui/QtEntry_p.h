@@ -27,6 +27,10 @@
 
 namespace ui {
 
+// Which of the two calls of a widget's Recover after a failed entry point:
+// the one before the failure is reported, or the one after.
+enum class Recovery { BeforeReport, AfterReport };
+
 template <class QtWidget>
 class QtEntry : public QtWidget {
  public:
@@ -38,10 +42,15 @@ class QtEntry : public QtWidget {
   static void connect(Arguments&&...) = delete;
 
  protected:
-  // Runs the body of an entry point; gives whether it ran to its end.
+  // Runs the body of an entry point; gives whether it ran to its end. Each
+  // run tells its own two calls of Recover apart, also when another entry
+  // point fails while its report's dialog is open.
   template <class Body>
   bool Guarded(ReportFailure when, Body&& body) noexcept {
-    return Dispatch(std::forward<Body>(body), when, [this]() noexcept { Recover(); });
+    return Dispatch(std::forward<Body>(body), when, [this, call = Recovery::BeforeReport]() mutable noexcept {
+      Recover(call);
+      call = Recovery::AfterReport;
+    });
   }
 
   // Queues `call` for a later turn of the event loop, when it runs through
@@ -54,10 +63,11 @@ class QtEntry : public QtWidget {
   }
 
   // Called after an entry point of this widget failed, before the failure is
-  // reported and again after: puts the widget's state right again, raising
-  // nothing; the second call does what the first could not for want of
-  // memory, and nothing more.
-  virtual void Recover() noexcept {}
+  // reported and again after, as the argument says: puts the widget's state
+  // right again, raising nothing; the second call does what the first could
+  // not for want of memory, and nothing more (what Qt ran while the report's
+  // dialog was open may have done the rest).
+  virtual void Recover(Recovery) noexcept {}
 };
 
 // Connects `signal` of `sender` to `slot`, which takes none of the signal's

@@ -42,8 +42,9 @@ class RadioWidget final : public QtEntry<QRadioButton> {
   void nextCheckState() override {
     Guarded(ReportFailure::Now, [this] { owner_.SetIsChecked(true); });
   }
-  // Shows the group as its record is, should memory allow it now.
-  void Recover() noexcept override {
+  // Shows the group as its record is, should memory allow it now: after a
+  // first call that could, the second finds nothing to change.
+  void Recover(Recovery) noexcept override {
     try {
       owner_.SetIsChecked(owner_.IsChecked());
     } catch (const std::exception&) {

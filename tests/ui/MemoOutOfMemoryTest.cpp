@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,13 +43,46 @@ std::unique_ptr<TMemoForm> ShownMemo(const MemoEntries& entries) {
 
 QAbstractScrollArea& ViewOf(const TMemoForm& form) { return *static_cast<QAbstractScrollArea*>(form.Memo->Widget()); }
 
-// What a scroll bar lets the user reach.
+// What a memo's scroll bars let the user reach.
 struct Reach {
-  int maximum;
-  int pageStep;
+  int verticalMaximum;
+  int verticalPage;
+  int horizontalMaximum;
+  int horizontalPage;
   bool operator==(const Reach&) const = default;
 };
-Reach ReachOf(const QScrollBar& bar) { return {bar.maximum(), bar.pageStep()}; }
+Reach ReachOf(const QAbstractScrollArea& view) {
+  const QScrollBar& vertical = *view.verticalScrollBar();
+  const QScrollBar& horizontal = *view.horizontalScrollBar();
+  return {vertical.maximum(), vertical.pageStep(), horizontal.maximum(), horizontal.pageStep()};
+}
+
+// Counts the layout requests that reach a memo's view: the memo sends one in
+// each of its layouts that gets past the scroll ranges, and Qt posts one when
+// a scroll bar comes or goes. While `refusing`, each one arms the failure of
+// the next request of the program's code, which Qt's placing of the scroll
+// bars for the request makes when both are shown: never the memo's paint.
+class LayoutRequests : public QObject {
+ public:
+  explicit LayoutRequests(QAbstractScrollArea& view) {
+    view.installEventFilter(this);
+    view.viewport()->installEventFilter(this);
+  }
+
+  long count = 0;
+  bool refusing = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && refusing) {
+      EXPECT_FALSE(failing_heap::FailurePending()) << "the paint would take the layout's refused request";
+    } else if (event->type() == QEvent::LayoutRequest) {
+      ++count;
+      if (refusing) failing_heap::FailRequest(1, failing_heap::Requests::Own);
+    }
+    return false;
+  }
+};
 
 // The lines of an entry of 40 short lines and, last, `last`.
 rtl::UnicodeString FortyLinesAnd(const rtl::UnicodeString& last) {
@@ -136,29 +170,57 @@ TEST(MemoOutOfMemory, EveryRefusedRequestLeavesTheMemoShowingWhatItHolds) {
           const MemoEntries held = EntriesOf(memoLines);
           EXPECT_NE(std::find(leaves.begin(), leaves.end(), held), leaves.end());
           const QAbstractScrollArea& view = ViewOf(*form);
-          const Reach vertical = ReachOf(*view.verticalScrollBar());
-          const Reach horizontal = ReachOf(*view.horizontalScrollBar());
+          const Reach reach = ReachOf(view);
           const QImage shown = OnScreen(*view.viewport());
           memoLines.Clear();
           for (const rtl::UnicodeString& entry : held) memoLines.Add(entry);
           Settle();
           EXPECT_EQ(shown, OnScreen(*view.viewport()));
-          EXPECT_EQ(vertical, ReachOf(*view.verticalScrollBar()));
-          EXPECT_EQ(horizontal, ReachOf(*view.horizontalScrollBar()));
+          EXPECT_EQ(reach, ReachOf(view));
           EXPECT_EQ(view.horizontalScrollBar()->pageStep(), view.viewport()->width());
         });
   }
 }
 
+// A layout that fails is queued again before its failure is reported, so
+// that the code that Qt runs while the report's dialog is open finds the
+// memo sound: the dialog's loop lays it out, and its scroll bars reach what
+// a clean layout of what it holds reaches. That layout having run to its
+// end, nothing lays the memo out again once the dialog has closed.
+TEST(MemoOutOfMemory, AFailedLayoutIsLaidOutWhileItsReportIsOpenAndNotAgainAfter) {
+  const rtl::UnicodeString entry = FortyLinesAnd(rtl::UnicodeString(200, u'W'));
+  const Reach clean = ReachOf(ViewOf(*ShownMemo({entry})));
+  const auto form = ShownMemo({});
+  QAbstractScrollArea& view = ViewOf(*form);
+  const LayoutRequests requests(view);
+  std::optional<Reach> inDialog;
+  long requestsInDialog = 0;
+  const ModalDialogPoll poll([&](QDialog& dialog) {
+    Settle();  // what the dialog's loop runs while the user reads it
+    inDialog = ReachOf(view);
+    requestsInDialog = requests.count;
+    dialog.accept();
+  });
+  const failing_heap::ReplenishAtEnd replenishAtEnd;
+  form->Memo->Lines.Add(entry);
+  failing_heap::FailRequest(1, failing_heap::Requests::Own);  // in the queued layout's index
+  Settle();
+  ASSERT_TRUE(inDialog);
+  EXPECT_EQ(*inDialog, clean);
+  EXPECT_EQ(requests.count, requestsInDialog);
+}
+
 // The context menu's Copy, each of its requests refused in turn: the
 // failure is reported with the dialog and goes no further, into Qt's code
-// that runs the menu's action.
+// that runs the menu's action, and the clipboard holds what it held before:
+// it changes only when the copy succeeds.
 TEST(MemoOutOfMemory, ARefusedRequestOfTheContextMenusCopyIsReportedAndGoesNoFurther) {
   const auto form = ShownMemo({u"alpha", u"beta"});
   QAbstractScrollArea& view = ViewOf(*form);
   QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
   const QPoint at(10, 10);
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
+  const std::string before = "held before";
   bool raised = false;
   ModalDialogSeen seen;
   refused_requests::ForEach(
@@ -170,6 +232,7 @@ TEST(MemoOutOfMemory, ARefusedRequestOfTheContextMenusCopyIsReportedAndGoesNoFur
           if (!menu) return;
           QAction* copy = menu->actions().front();
           copy->trigger();  // once as it comes, so that the action takes nothing more the next time
+          QApplication::clipboard()->setText(QString::fromStdString(before));
           arm();
           try {
             copy->trigger();
@@ -187,35 +250,63 @@ TEST(MemoOutOfMemory, ARefusedRequestOfTheContextMenusCopyIsReportedAndGoesNoFur
           EXPECT_TRUE(seen.shown);
           EXPECT_EQ(seen.message, "Out of memory.");
         }
-        EXPECT_EQ(QApplication::clipboard()->text(), "alpha\nbeta");
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), refusal.reached ? before : "alpha\nbeta");
       });
 }
 
-// With a heap that refuses every large request, an entry whose index can't
-// be made fails its layout, and Recover lays it out once more; that failing
-// too, the memo waits for its next change and the event loop goes idle,
-// instead of failing and reporting on every turn.
+// A layout that keeps failing for want of memory is laid out once more by
+// Recover; that failing too, the memo waits for its next change and the
+// event loop goes idle, instead of failing and reporting on every turn. The
+// paints meanwhile, which fail as well where the layout fails in the index,
+// or succeed where it fails in a step of its own, change nothing of that.
 TEST(MemoOutOfMemory, ALayoutThatKeepsFailingIsTriedAgainOnceAndThenWaits) {
-  const auto form = ShownMemo({});
-  rtl::UnicodeString entry;
-  for (int i = 0; i < 300'000; ++i) entry += u"x\n";
-  int dialogs = 0;
-  const ModalDialogPoll poll([&dialogs](QDialog& dialog) {
-    ++dialogs;
-    dialog.accept();
-  });
-  testing::internal::CaptureStderr();
-  bool settled = false;
-  {
-    const failing_heap::ReplenishAtEnd recoverAtEnd;
-    failing_heap::RefuseRequestsFrom(1 << 20);
-    form->Memo->Lines.Add(std::move(entry));  // the entry itself is a large request
-    settled = SettlesWithin(200);
+  rtl::UnicodeString large;
+  for (int i = 0; i < 300'000; ++i) large += u"x\n";
+  const struct {
+    const char* name;
+    MemoEntries shown;
+    rtl::UnicodeString added;
+    void (*starve)(LayoutRequests& requests);
+    long placings;  // the layouts that come as far as placing the scroll bars
+  } layouts[] = {
+      {"in the index of an entry that a heap refusing every large request can't hold",
+       {},
+       large,
+       [](LayoutRequests&) { failing_heap::RefuseRequestsFrom(1 << 20); },
+       0},
+      {"in Qt's placing of both scroll bars, which the paint does not take",
+       {FortyLinesAnd(rtl::UnicodeString(200, u'W'))},
+       u"one more",
+       [](LayoutRequests& requests) { requests.refusing = true; },
+       2},
+  };
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    const auto form = ShownMemo(layout.shown);
+    rtl::UnicodeString added = layout.added;  // copied before the heap is starved: a large entry is a large request
+    int dialogs = 0;
+    const ModalDialogPoll poll([&dialogs](QDialog& dialog) {
+      ++dialogs;
+      Settle();  // what the dialog's loop runs while the user reads it
+      dialog.accept();
+    });
+    testing::internal::CaptureStderr();
+    bool settled = false;
+    long placings = 0;
+    {
+      const failing_heap::ReplenishAtEnd recoverAtEnd;
+      LayoutRequests requests(ViewOf(*form));
+      layout.starve(requests);
+      form->Memo->Lines.Add(std::move(added));
+      settled = SettlesWithin(200);
+      placings = requests.count;
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(settled);
+    EXPECT_GE(dialogs, 1);
+    EXPECT_LE(dialogs, 2);
+    EXPECT_EQ(placings, layout.placings);
   }
-  testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(settled);
-  EXPECT_GE(dialogs, 1);
-  EXPECT_LE(dialogs, 2);
 }
 
 }  // namespace
