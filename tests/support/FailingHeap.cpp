@@ -206,7 +206,7 @@ void CheckTheDispatcher() {
 
 // Whether the request or the malloc being made counts.
 [[IN_THE_HEAPS_CODE]] bool Counts() {
-  if (!armed || !armingThread || insideTheHeap) return false;
+  if (!armingThread || !armed || insideTheHeap) return false;
   switch (counted) {
     case failing_heap::Requests::All:
       return true;
