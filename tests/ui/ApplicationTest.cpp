@@ -108,6 +108,76 @@ TEST(Application, WhenTheHeapStaysExhaustedTheErrorIsWrittenToStandardErrorAndTh
   EXPECT_EQ(seen.message, "Out of memory.");
 }
 
+// Counts every request of this thread from the moment that it leaves its
+// scope: where an exception leaves it, once the exception is made.
+struct CountAtUnwind {
+  ~CountAtUnwind() { failing_heap::FailRequest(0); }
+};
+
+// What counted from the moment that `make` arms the heap to the moment that
+// the first widget made since is created: its construction sends it
+// QEvent::Create, once its base is made, which the application's filters see.
+template <class Make>
+failing_heap::Taken TakenUpToTheFirstWidget(Make&& make) {
+  class AtCreation : public QObject {
+   public:
+    failing_heap::Taken counted{-1, -1};
+
+   protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Create && counted.requests < 0) {
+        counted = {failing_heap::CountedRequests(), failing_heap::CountedMallocs()};
+      }
+      return false;
+    }
+  } atCreation;
+  QApplication::instance()->installEventFilter(&atCreation);
+  const long requests = failing_heap::CountedRequests();  // none counts until `make` arms the heap
+  const long mallocs = failing_heap::CountedMallocs();
+  {
+    const failing_heap::ReplenishAtEnd replenishAtEnd;
+    make();
+  }
+  return {atCreation.counted.requests - requests, atCreation.counted.mallocs - mallocs};
+}
+
+// The report of a runtime error or of std::bad_alloc takes nothing from the
+// heap before its dialog: from the moment that the error is thrown to the
+// creation of the dialog's widget, the report takes what the dialog's own
+// construction takes up to then, no more.
+TEST(Application, AReportOfARuntimeErrorOrOfBadAllocTakesNothingFromTheHeapBeforeItsDialog) {
+  const rtl::EConvertError error(u"'12a' is not a valid integer value");
+  const struct {
+    std::function<void()> raise;
+    QString message;
+  } cases[] = {
+      {[&error] {
+         const CountAtUnwind count;
+         throw error;
+       },
+       "'12a' is not a valid integer value."},
+      {[] {
+         const CountAtUnwind count;
+         throw std::bad_alloc();
+       },
+       "Out of memory."},
+  };
+  { const QDialog first(QApplication::activeWindow()); }  // makes what Qt keeps for every later dialog
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    const failing_heap::Taken byTheDialog = TakenUpToTheFirstWidget([] {
+      failing_heap::FailRequest(0);
+      const QDialog dialog(QApplication::activeWindow());
+    });
+    failing_heap::Taken byTheReport;
+    const ModalDialogSeen seen =
+        WatchModalDialog([&] { byTheReport = TakenUpToTheFirstWidget([&] { ui::Dispatch(c.raise); }); });
+    EXPECT_EQ(seen.message, c.message);
+    EXPECT_GT(byTheDialog.requests, 0);  // the count came to the dialog's creation
+    EXPECT_EQ(byTheReport, byTheDialog);
+  }
+}
+
 // A failure while the dialog of another is open (code that Qt runs meanwhile,
 // such as a paint) opens no second dialog: its message goes to the standard
 // error stream, and the first dialog stays until "OK".

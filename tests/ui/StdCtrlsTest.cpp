@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FailingHeap.h"
 #include "tests/support/QtTestSupport.h"
 #include "tests/ui/ControlsForm.h"
 #include "ui/Forms.h"
@@ -59,6 +60,19 @@ TEST_F(StdCtrls, RadioButtonsOfOneGroupExcludeEachOtherAcrossTheFormRegardlessOf
     }
     EXPECT_EQ(Checked(), step.checked);
   }
+}
+
+// A change of the group is made in the record with nothing taken from the
+// heap. Checking a button that is checked already, of each group, makes the
+// whole change in the record and shows the group as the screen shows it
+// already, which takes nothing either: so it takes nothing at all.
+TEST_F(StdCtrls, ARadioButtonsChangeOfItsGroupInTheRecordTakesNothingFromTheHeap) {
+  for (ui::TRadioButton* const radio : {form_->Plain1, form_->Named1, form_->Other}) {
+    SCOPED_TRACE(radio->Name());
+    EXPECT_EQ(failing_heap::TakenBy(failing_heap::Requests::All, [radio] { radio->SetIsChecked(true); }),
+              failing_heap::Taken{});
+  }
+  EXPECT_EQ(Checked(), "Plain1 Named1 Other");
 }
 
 TEST_F(StdCtrls, AButtonRunsOnClickOnAClickAndOnReturnOrSpaceWithoutModifiers) {
