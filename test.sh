@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: first the normal build, with the
 # numeric tests again on an emulated processor without AVX-512, then the
-# whole suite again under AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer, and last the bounded fuzz runs (fuzz/run.sh).
+# tests on the failing heap in a Debug build, then the whole suite again
+# under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, and
+# last the bounded fuzz runs (fuzz/run.sh).
 set -euo pipefail
 # A test that hangs is a failure: each ctest test and each emulated run has a
 # time limit of ten minutes, many times what the slowest takes on this machine.
@@ -27,6 +28,13 @@ for test in limbs/test_limbs hugeint/test_hugeint; do
   fi
   echo "$(basename "$test") on an emulated Nehalem: passed"
 done
+
+# The tests on the failing heap again in a Debug build: what they refuse must
+# not depend on what the compiler inlines.
+cmake -S "$root" -B "$root/build-debug" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DKESTRANE_BENCHMARKS=OFF \
+      >/dev/null
+ninja -C "$root/build-debug"
+(cd "$root/build-debug" && ctest --output-on-failure --timeout "$test_timeout" -L failing_heap)
 
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANE_SANITIZE=ON >/dev/null
 ninja -C "$root/build-asan"
