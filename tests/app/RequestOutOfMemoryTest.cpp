@@ -14,10 +14,10 @@
 #include <utility>
 
 #include "app/Tessaloom.h"
-#include "tests/support/RefusedRequests.h"
 #include "tests/support/FailingHeap.h"
 #include "tests/support/MemoEntries.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/RefusedRequests.h"
 
 namespace {
 

@@ -172,7 +172,7 @@ TEST(Startup, AStartThatRunsOutOfMemoryEndsWithTheRuntimesOutOfMemoryReport) {
       const long before = failing_heap::LiveBlocks();
       int status = -1;
       {
-        const failing_heap::ReplenishAtEnd recoverAtEnd;
+        const failing_heap::ReplenishAtEnd replenishAtEnd;
         if (runsOut == RunsOut::AtTheFirstRequest) RunOut(1);
         status = Kestrane::RunProgram(units);
       }

@@ -75,7 +75,7 @@ TEST(CurrentError, IsTheOutOfMemoryErrorMadeWithNoMemoryWhenTheHeapStaysExhauste
     bool isOutOfMemory = false;
     bool saysOutOfMemory = false;
     {
-      const failing_heap::ReplenishAtEnd recoverAtEnd;
+      const failing_heap::ReplenishAtEnd replenishAtEnd;
       try {
         c.raise();
       } catch (const std::exception&) {

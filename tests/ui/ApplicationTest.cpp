@@ -11,9 +11,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/support/RefusedRequests.h"
 #include "tests/support/FailingHeap.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/RefusedRequests.h"
 #include "ui/Dispatch_p.h"
 #include "ui/ErrorDialog_p.h"
 
@@ -92,7 +92,7 @@ TEST(Application, WhenTheHeapStaysExhaustedTheErrorIsWrittenToStandardErrorAndTh
   testing::internal::CaptureStderr();
   bool returned = false;
   {
-    const failing_heap::ReplenishAtEnd recoverAtEnd;
+    const failing_heap::ReplenishAtEnd replenishAtEnd;
     ui::Dispatch([] {
       failing_heap::ExhaustFromRequest(1);
       throw std::bad_alloc();

@@ -19,10 +19,10 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/RefusedRequests.h"
 #include "tests/support/FailingHeap.h"
 #include "tests/support/MemoEntries.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/RefusedRequests.h"
 #include "tests/ui/MemoForm.h"
 #include "ui/Dispatch_p.h"
 
@@ -100,7 +100,7 @@ TEST(MemoOutOfMemory, APaintThatFailsIsReportedAfterItAndPaintedAgain) {
   for (int time = 1; time <= 2; ++time) {
     SCOPED_TRACE(time);
     viewport->update();
-    const failing_heap::ReplenishAtEnd recoverAtEnd;
+    const failing_heap::ReplenishAtEnd replenishAtEnd;
     const ModalDialogSeen seen = WatchModalDialog([] {
       failing_heap::FailRequest(1, failing_heap::Requests::Own);
       Settle();
@@ -294,7 +294,7 @@ TEST(MemoOutOfMemory, ALayoutThatKeepsFailingIsTriedAgainOnceAndThenWaits) {
     bool settled = false;
     long placings = 0;
     {
-      const failing_heap::ReplenishAtEnd recoverAtEnd;
+      const failing_heap::ReplenishAtEnd replenishAtEnd;
       LayoutRequests requests(ViewOf(*form));
       layout.starve(requests);
       form->Memo->Lines.Add(std::move(added));

@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "tests/support/RefusedRequests.h"
 #include "tests/support/FailingHeap.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/RefusedRequests.h"
 #include "tests/ui/ControlsForm.h"
 
 namespace {
